@@ -1,0 +1,32 @@
+# Golden-file tests: a case directory holds
+#   cmd              a bash script run in a scratch copy of input/ (programs are on PATH)
+#   input/           files copied into the scratch directory (optional)
+#   stdin            fed to the script's standard input (optional; /dev/null otherwise)
+#   expected/stdout  expected standard output (missing: must be empty)
+#   expected/stderr  expected standard error (missing: must be empty)
+#   expected/status  expected exit status (missing: 0)
+#   expected/files/  every file the run creates or changes, with its exact contents
+#   expected/modes   optional lines "<file> <octal mode>" checked with stat
+# A case whose name ends in _bad records a non-zero status.
+
+set(QUORIN_GOLDEN_DRIVER ${CMAKE_CURRENT_LIST_DIR}/golden_run.sh)
+
+# add_golden_test(<test name> <case directory>)
+function(add_golden_test name casedir)
+  get_filename_component(casedir "${casedir}" ABSOLUTE)
+  add_test(NAME ${name}
+           COMMAND bash ${QUORIN_GOLDEN_DRIVER} ${CMAKE_BINARY_DIR}/bin ${casedir}
+                   ${CMAKE_CURRENT_BINARY_DIR}/golden/${name})
+  set_tests_properties(${name} PROPERTIES LABELS golden)
+endfunction()
+
+# add_golden_tests(<prefix> <directory of cases>): one test per case directory.
+function(add_golden_tests prefix dir)
+  get_filename_component(dir "${dir}" ABSOLUTE)
+  file(GLOB _cmds CONFIGURE_DEPENDS ${dir}/*/cmd)
+  foreach(_cmd IN LISTS _cmds)
+    get_filename_component(_case ${_cmd} DIRECTORY)
+    get_filename_component(_name ${_case} NAME)
+    add_golden_test(${prefix}.${_name} ${_case})
+  endforeach()
+endfunction()

@@ -1,0 +1,47 @@
+# Per-program version record values. quorin_program_info() generates the program's
+# information unit (edition label, notice line, library tag and build settings) in
+# the build tree and compiles it into the program.
+#
+# quorin_program_info(<target>
+#     VERSION <version name> RCS <revision name> DATE <release date>
+#     LIBRARY <library tag> MACHINE <machine class> SYSTEM <system text>
+#     [EDITION <edition label, default "campus">] [NOTICE <notice line, default none>])
+
+string(TIMESTAMP QUORIN_BUILD_DATE "%a %b %d %H:%M:%S UTC %Y" UTC)
+string(REPLACE " " "_" QUORIN_BUILD_DATE "${QUORIN_BUILD_DATE}")
+cmake_host_system_information(RESULT QUORIN_BUILD_HOST QUERY HOSTNAME)
+if(DEFINED ENV{USER} AND NOT "$ENV{USER}" STREQUAL "")
+  set(QUORIN_BUILD_USER "$ENV{USER}")
+else()
+  execute_process(COMMAND id -un OUTPUT_VARIABLE QUORIN_BUILD_USER OUTPUT_STRIP_TRAILING_WHITESPACE)
+endif()
+set(QUORIN_BUILD_COMPILER "${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION}")
+set(QUORIN_INFO_TEMPLATE ${CMAKE_CURRENT_LIST_DIR}/infolib.cpp.in)
+
+# Quotes a value as a C string literal, or "nullptr" for an unset one.
+function(_quorin_c_literal out value)
+  if("${value}" STREQUAL "")
+    set(${out} "nullptr" PARENT_SCOPE)
+  else()
+    string(REPLACE "\\" "\\\\" value "${value}")
+    string(REPLACE "\"" "\\\"" value "${value}")
+    set(${out} "\"${value}\"" PARENT_SCOPE)
+  endif()
+endfunction()
+
+function(quorin_program_info target)
+  cmake_parse_arguments(QI "" "VERSION;RCS;DATE;LIBRARY;MACHINE;SYSTEM;EDITION;NOTICE" "" ${ARGN})
+  if(NOT DEFINED QI_EDITION)
+    set(QI_EDITION campus)
+  endif()
+  foreach(key VERSION RCS DATE LIBRARY MACHINE SYSTEM EDITION NOTICE)
+    _quorin_c_literal(QI_C_${key} "${QI_${key}}")
+  endforeach()
+  _quorin_c_literal(QI_C_HOST "${QUORIN_BUILD_HOST}")
+  _quorin_c_literal(QI_C_USER "${QUORIN_BUILD_USER}")
+  _quorin_c_literal(QI_C_COMPILER "${QUORIN_BUILD_COMPILER}")
+  _quorin_c_literal(QI_C_BUILD_DATE "${QUORIN_BUILD_DATE}")
+  set(_out ${CMAKE_CURRENT_BINARY_DIR}/${target}_infolib.cpp)
+  configure_file(${QUORIN_INFO_TEMPLATE} ${_out} @ONLY)
+  target_sources(${target} PRIVATE ${_out})
+endfunction()

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Runs one golden case (see GoldenTest.cmake) and compares everything it produced.
+set -u
+bin=$1 case=$2 work=$3
+scratch=$work/run
+rm -rf "$work"; mkdir -p "$scratch"
+if [ -d "$case/input" ]; then cp -a "$case/input/." "$scratch/"; fi
+snapshot() { (cd "$scratch" && find . -type f -print0 | sort -z | xargs -0 -r md5sum); }
+snapshot > "$work/before"
+
+stdin=/dev/null
+[ -f "$case/stdin" ] && stdin=$case/stdin
+(cd "$scratch" && PATH="$bin:$PATH" LC_ALL=C bash "$case/cmd") <"$stdin" >"$work/stdout" 2>"$work/stderr"
+status=$?
+snapshot > "$work/after"
+
+fail=0
+compare() {  # label, expected file (may be missing), actual file
+  local want=$2
+  [ -f "$want" ] || want=/dev/null
+  if ! cmp -s "$want" "$3"; then
+    echo "golden: $1 differs (expected vs actual):"
+    diff -u "$want" "$3" | head -60
+    fail=1
+  fi
+}
+compare stdout "$case/expected/stdout" "$work/stdout"
+compare stderr "$case/expected/stderr" "$work/stderr"
+want_status=0
+[ -f "$case/expected/status" ] && want_status=$(tr -d ' \n' < "$case/expected/status")
+if [ "$status" != "$want_status" ]; then
+  echo "golden: status $status, expected $want_status"; fail=1
+fi
+
+# Files created or changed by the run must all be expected, and match.
+changed=$(comm -13 "$work/before" "$work/after" | sed 's/^[0-9a-f]*  \.\///')
+expected_files=""
+if [ -d "$case/expected/files" ]; then
+  expected_files=$(cd "$case/expected/files" && find . -type f | sed 's/^\.\///' | sort)
+fi
+for f in $changed; do
+  if ! grep -qxF "$f" <<<"$expected_files"; then
+    echo "golden: unexpected file written: $f"; fail=1
+  fi
+done
+for f in $expected_files; do
+  if [ ! -f "$scratch/$f" ]; then
+    echo "golden: expected file not written: $f"; fail=1
+  else
+    compare "file $f" "$case/expected/files/$f" "$scratch/$f"
+  fi
+done
+if [ -f "$case/expected/modes" ]; then
+  while read -r f mode; do
+    [ -z "$f" ] && continue
+    got=$(stat -c %a "$scratch/$f" 2>/dev/null || echo missing)
+    if [ "$got" != "$mode" ]; then echo "golden: mode of $f is $got, expected $mode"; fail=1; fi
+  done < "$case/expected/modes"
+fi
+exit $fail

@@ -1,0 +1,40 @@
+// Fixed-size set of bit flags, shared by hadel's HDL structure and tolva's dependences.
+#ifndef HADEL_DCBITVECTOR_H
+#define HADEL_DCBITVECTOR_H
+
+#include <cstdint>
+
+// Bit i is bit (i mod 32) of word (i div 32). No index is checked: callers keep
+// 0 <= i < size.
+class DCBitVector {
+ public:
+  explicit DCBitVector(int size);
+  ~DCBitVector();
+  DCBitVector(const DCBitVector&) = delete;
+  DCBitVector& operator=(const DCBitVector&) = delete;
+
+  void SetSize(int size);  // all earlier bits are lost
+  bool GetBit(int i) const { return (ulBits[i >> 5] >> (i & 31)) & 1u; }
+  void SetBit(int i) {
+    ulBits[i >> 5] |= 1u << (i & 31);
+    CheckInvariant();
+  }
+  void ClearBit(int i) {
+    ulBits[i >> 5] &= ~(1u << (i & 31));
+    CheckInvariant();
+  }
+  int GetSize() const { return iSize; }
+
+ protected:
+  int GetLongSize() const { return (iSize + 31) / 32; }
+  int GetByteSize() const { return 4 * GetLongSize(); }
+  void CheckInvariant() const {}
+
+ private:
+  int32_t iSize = 0;
+  uint32_t* ulBits = nullptr;  // null when iSize is 0
+
+  friend class DCBitVectorTestPeer;
+};
+
+#endif
