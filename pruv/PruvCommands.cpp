@@ -1,0 +1,6 @@
+// The command table of the command process.
+#include "pruv/PruvTclShell.h"
+
+Tcl_UserCommand childNewCommands[] = {
+    {nullptr, nullptr, nullptr, nullptr},
+};
