@@ -1,0 +1,116 @@
+// Run time of the kit: BuDDy start-up with silent hooks, the transaction clock,
+// the failure path and the trace flags.
+#include "pruv/kit/TgrRuntime.h"
+
+#include <bdd.h>
+#include <sys/resource.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+class Tgr_Transaction {
+ public:
+  Tgr_Transaction* parent = nullptr;
+  std::size_t limit = TGR_UNLIMITED_SIZE;
+  double start = 0.0;  // process CPU seconds when created
+};
+
+namespace {
+
+bool utilStarted = false;
+bool tgrStarted = false;
+int traceFlags = 0;
+Tgr_Transaction* currentTransaction = nullptr;
+Tgr_FailureHandler failureHandler = nullptr;
+
+double CpuSeconds() {
+  struct timespec ts;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// Every error of the package is a kit failure.
+void BuddyError(int code) { Tgr_TransactionAbort("BDD package error: %s\n", bdd_errstring(code)); }
+
+// The package's default hook prints on the standard output; this one only
+// reports when asked to.
+void BuddyGbc(int pre, bddGbcStat* stat) {
+  if (!pre && (traceFlags & TGR_TRACE_GC) && stat != nullptr)
+    std::fprintf(stderr, "kit: garbage collection #%d: %d nodes, %d free\n", stat->num, stat->nodes,
+                 stat->freenodes);
+}
+
+void BuddyResize(int oldSize, int newSize) {
+  if (traceFlags & TGR_TRACE_GC) std::fprintf(stderr, "kit: node table %d -> %d\n", oldSize, newSize);
+}
+
+}  // namespace
+
+void Tgr_UtilLibInit() { utilStarted = true; }
+
+void Tgr_TgrLibInit() {
+  if (tgrStarted) return;
+  tgrStarted = true;
+  if (bdd_init(1 << 20, 1 << 18) < 0) Tgr_TransactionAbort("Cannot start the BDD package\n");
+  bdd_error_hook(BuddyError);
+  bdd_gbc_hook(BuddyGbc);
+  bdd_resize_hook(BuddyResize);
+  bdd_setmaxincrease(1 << 22);
+  bdd_setminfreenodes(30);
+  bdd_setcacheratio(4);
+  bdd_disable_reorder();
+}
+
+int Tgr_TgrLibIsStarted() { return tgrStarted ? 1 : 0; }
+
+Tgr_Transaction* Tgr_TransactionCreate(Tgr_Transaction* parent, std::size_t limit) {
+  auto* t = new Tgr_Transaction;
+  t->parent = parent;
+  t->limit = limit;
+  t->start = CpuSeconds();
+  return t;
+}
+
+void Tgr_TransactionSetCurrent(Tgr_Transaction* transaction) { currentTransaction = transaction; }
+Tgr_Transaction* Tgr_TransactionGetCurrent() { return currentTransaction; }
+
+void Tgr_TransactionGetStats(Tgr_Transaction* transaction, Tgr_TransactionStats* stats) {
+  if (transaction == nullptr) transaction = currentTransaction;
+  double start = transaction != nullptr ? transaction->start : 0.0;
+  stats->time = CpuSeconds() - start;
+  stats->nodes = tgrStarted ? static_cast<std::size_t>(bdd_getnodenum()) : 0;
+  struct rusage usage;
+  getrusage(RUSAGE_SELF, &usage);
+  stats->peakMemory = static_cast<std::size_t>(usage.ru_maxrss);
+}
+
+Tgr_FailureHandler Tgr_SetFailureHandler(Tgr_FailureHandler handler) {
+  Tgr_FailureHandler previous = failureHandler;
+  failureHandler = handler;
+  return previous;
+}
+
+void Tgr_TransactionAbort(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::vfprintf(stdout, format, args);
+  va_end(args);
+  std::fflush(stdout);
+  if (failureHandler != nullptr) failureHandler();
+  std::exit(1);
+}
+
+void Tgr_AssertFailed(const char* condition, const char* file, int line) {
+  Tgr_TransactionAbort("kit assertion failed: %s (%s:%d)\n", condition, file, line);
+}
+
+void Tgr_TgrStateSetTraceFlags(int flags) { traceFlags = flags; }
+int Tgr_TgrStateGetTraceFlags() { return traceFlags; }
+
+void Tgr_TgrStateClean() {
+  if (!tgrStarted) return;
+  // Resizing the cache to its own ratio drops its entries.
+  bdd_setcacheratio(4);
+}
