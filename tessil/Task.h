@@ -1,0 +1,70 @@
+// Declaration entries: tasks, execs and instances.
+#ifndef TESSIL_TASK_H
+#define TESSIL_TASK_H
+
+#include "tessil/Constant.h"
+
+namespace tessil {
+
+class Task : public QuorinObject {
+ public:
+  Task(Index* own, Ident* name, IndexList* refs, IndexList* vals, PragmaList* pragmas);
+  ~Task() override;
+  Ident* Id() const { return _ident; }
+  const char* Name() const;
+  IndexList* RefArgs() const { return _refs; }
+  IndexList* ValArgs() const { return _vals; }
+  void Print(std::ostream& os) const override;
+
+ private:
+  Ident* _ident;
+  IndexList* _refs;
+  IndexList* _vals;
+};
+
+// An exec: the task it runs, a second index, reference and value arguments.
+class Exec : public QuorinObject {
+ public:
+  Exec(Index* own, Index* first, Index* second, IndexList* refs, ExprList* vals,
+       PragmaList* pragmas);
+  ~Exec() override;
+  Index* FirstIdx() const { return _first; }
+  Index* SecondIdx() const { return _second; }
+  IndexList* RefArgs() const { return _refs; }
+  ExprList* ValArgs() const { return _vals; }
+  void Print(std::ostream& os) const override;
+
+ private:
+  Index* _first;
+  Index* _second;
+  IndexList* _refs;
+  ExprList* _vals;
+};
+
+class Instance : public QuorinObject {
+ public:
+  // The second name becomes a copy of the first.
+  Instance(Index* own, Ident* name, Index* index, const char* text1, const char* text2,
+           PragmaList* pragmas);
+  Instance(Index* own, Ident* name, Ident* second, Index* index, const char* text1,
+           const char* text2, PragmaList* pragmas);
+  ~Instance() override;
+  Ident* Id() const { return _ident; }
+  const char* Name() const;
+  Ident* SecondId() const { return _second; }
+  Index* InstanceIdx() const { return _index; }
+  const char* FirstText() const { return _text1; }
+  const char* SecondText() const { return _text2; }
+  void Print(std::ostream& os) const override;
+
+ private:
+  Ident* _ident;
+  Ident* _second;
+  Index* _index;
+  char* _text1;
+  char* _text2;
+};
+
+}  // namespace tessil
+
+#endif
