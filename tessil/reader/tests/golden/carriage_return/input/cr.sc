@@ -1,0 +1,3 @@
+sc8:
+module: m
+endmodule:

@@ -1,0 +1,4 @@
+sc8:
+module: m
+endmodule:
+-- no newline

@@ -1,0 +1,7 @@
+sc8: main:
+module: m
+tasks: 0
+end:
+signals: 0
+end:
+endmodule:

@@ -1,0 +1,3 @@
+sc8: sorted:
+module: m
+endmodule:
