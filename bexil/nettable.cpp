@@ -219,22 +219,34 @@ void check_absent_or_plain(const dependency_s* dep, int value, const char* what)
   if (value != UNDEFINED_INDEX) check_plain(dep, value, what);
 }
 
+// The kind comes from the dependency (K0 and K1 keep the net's own); the indexes the
+// net's final kind writes are then checked against what sc accepts there.
 void set_net_type(net_s* net, const dependency_s* dep) {
-  int signal = dep->attr.signal_index, action = dep->attr.action_index;
-  check_plain(dep, dep->instance_index, "instance");
   switch (dep->type) {
-    case DEP_ACT: check_defined(dep, action, "action"); net->type = SC_ACT; break;
-    case DEP_INA: check_plain(dep, signal, "signal"); check_plain(dep, action, "action"); net->type = SC_INA; break;
-    case DEP_DOUBLE: check_defined(dep, action, "action"); net->type = SC_IFT; break;
-    case DEP_OUT: check_plain(dep, signal, "signal"); check_absent_or_plain(dep, action, "action"); net->type = SC_OUTP; break;
-    case DEP_OUTU: check_plain(dep, signal, "signal"); check_defined(dep, action, "action"); net->type = SC_OUTU; break;
-    case DEP_IN: check_plain(dep, signal, "signal"); check_absent_or_plain(dep, action, "action"); net->type = SC_INP; break;
-    case DEP_INU: check_plain(dep, signal, "signal"); net->type = SC_INU; break;
+    case DEP_ACT: net->type = SC_ACT; break;
+    case DEP_INA: net->type = SC_INA; break;
+    case DEP_DOUBLE: net->type = SC_IFT; break;
+    case DEP_OUT: net->type = SC_OUTP; break;
+    case DEP_OUTU: net->type = SC_OUTU; break;
+    case DEP_IN: net->type = SC_INP; break;
+    case DEP_INU: net->type = SC_INU; break;
     case DEP_K0:
     case DEP_K1: break;
   }
   net->id.instance = dep->instance_index;
   net->attr = dep->attr;
+  int signal = net->attr.signal_index, action = net->attr.action_index;
+  check_plain(dep, net->id.instance, "instance");
+  switch (net->type) {
+    case SC_ACT:
+    case SC_IFT: check_defined(dep, action, "action"); break;
+    case SC_INA: check_plain(dep, signal, "signal"); check_plain(dep, action, "action"); break;
+    case SC_OUTP:
+    case SC_INP: check_plain(dep, signal, "signal"); check_absent_or_plain(dep, action, "action"); break;
+    case SC_OUTU: check_plain(dep, signal, "signal"); check_defined(dep, action, "action"); break;
+    case SC_INU: check_plain(dep, signal, "signal"); break;
+    default: break;
+  }
 }
 
 void set_dependencies(const table_by_index_struct* deps, net_table_s* table, const table_by_ident_struct* main,
