@@ -2,10 +2,11 @@
 // lexical error with its exact text.
 #include "hadel/DCLexer.h"
 
+#include "hadel/tests/TestText.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdio>
 #include <string>
 
@@ -15,19 +16,10 @@ using testing::ExitedWithCode;
 
 namespace {
 
-// A row name as a test name: letters and digits, the rest as underscores.
-std::string test_name(const char* name) {
-  std::string s = name;
-  for (char& c : s)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return s;
-}
-
 // Every token of text as the error report writes it, pragmas as %text%, joined
 // by one blank.
 std::string tokens(const std::string& text) {
-  FILE* f = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
-  if (text.empty()) f = std::fopen("/dev/null", "r");
+  FILE* f = hadel::open_text(text);
   vorsak::SymbolTable symbols;
   DCLexer lexer(f, &symbols);
   std::string out;
@@ -80,7 +72,7 @@ TEST_P(Tokens, Scan) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DCLexer, Tokens, testing::ValuesIn(kTokenRows),
-                         [](const testing::TestParamInfo<TokenRow>& i) { return test_name(i.param.name); });
+                         [](const testing::TestParamInfo<TokenRow>& i) { return hadel::test_name(i.param.name); });
 
 struct ErrorRow {
   std::string text;
@@ -111,7 +103,7 @@ TEST(DCLexer, LexicalErrorsEndWithStatusOne) {
 TEST(DCLexer, LargestIndexAndLineCount) {
   EXPECT_EQ(tokens("2147483647"), "(*index*)2147483647");
   std::string text = "a\n%x\ny%\nb";
-  FILE* f = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
+  FILE* f = hadel::open_text(text);
   vorsak::SymbolTable symbols;
   DCLexer lexer(f, &symbols);
   lexer.yylex();

@@ -1,5 +1,7 @@
 // The dc model: references, pragma lists, list cells, name queries, predefined
 // tables, records, node layout and flow types.
+#include "hadel/tests/TestText.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -16,7 +18,7 @@ using testing::ExitedWithCode;
 namespace {
 
 DCPackage* parse(const std::string& text) {
-  FILE* f = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
+  FILE* f = open_text(text);
   DCPackage* p = dc_parse(f);
   std::fclose(f);
   return p;

@@ -2,10 +2,11 @@
 // index error of the model with its exact text and status.
 #include "hadel/DCReader.h"
 
+#include "hadel/tests/TestText.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -18,16 +19,8 @@ using testing::ExitedWithCode;
 
 namespace {
 
-// A row name as a test name: letters and digits, the rest as underscores.
-std::string test_name(const char* name) {
-  std::string s = name;
-  for (char& c : s)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return s;
-}
-
 DCPackage* parse(const std::string& text) {
-  FILE* f = text.empty() ? std::fopen("/dev/null", "r") : fmemopen(const_cast<char*>(text.data()), text.size(), "r");
+  FILE* f = open_text(text);
   DCPackage* p = dc_parse(f);
   std::fclose(f);
   return p;
