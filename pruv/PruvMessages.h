@@ -45,6 +45,9 @@ void PrintRefinementLevel(int loop, const char* name, const char* kind);
 void PrintReachableStateNumber(PruvFsm* fsm);
 void PrintBisimulationClassNumber(PruvFsm* fsm);
 
+// Verbose message n of the pruv row with a count and a node count.
+void PrintCountAndNodes(int message, double count, long nodes);
+
 // A floating-point count holding a whole number, written in full ("16777216").
 std::string WholeNumberText(double count);
 

@@ -131,7 +131,7 @@ def run_probe(probe, blif):
         if not words or words[0] != 'probe':
             continue
         kind = words[1]
-        if kind in ('states', 'rings'):
+        if kind in ('states', 'rings', 'kit_rings', 'same_reached'):
             report[kind] = int(float(words[2]))
         elif kind in ('latches', 'inputs'):
             report[kind] = words[2:]
@@ -140,7 +140,7 @@ def run_probe(probe, blif):
             current = words[2]
             report['traces'][current] = []
         elif kind == 'step':
-            report['traces'][current].append((words[2], words[3]))
+            report['traces'][current].append(tuple(w.strip('-') for w in words[2:4]))
     return report
 
 
@@ -180,8 +180,11 @@ def compare(probe, blif):
     states = sum(len(r) for r in rings)
     if report.get('states') != states:
         problems.append("states: engine %s, oracle %d" % (report.get('states'), states))
-    if report.get('rings') != len(rings):
-        problems.append("rings: engine %s, oracle %d" % (report.get('rings'), len(rings)))
+    for kind in ('rings', 'kit_rings'):
+        if report.get(kind) != len(rings):
+            problems.append("%s: engine %s, oracle %d" % (kind, report.get(kind), len(rings)))
+    if report.get('same_reached') != 1:
+        problems.append("the property engine and the kit reach different sets")
     for output in circuit.outputs:
         want = shortest_witness(circuit, rings, vectors, names, output)
         got = report['outputs'].get(output)

@@ -1,0 +1,224 @@
+// The machine under verification: a BLIF circuit or a stored bddf machine,
+// wrapped in BlifFile -> TgrNetwork -> TgrFsm -> PruvFsm, and the current machine
+// of the command process.
+#ifndef PRUV_PRUVFSM_H
+#define PRUV_PRUVFSM_H
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pruv/kit/TgrKit.h"
+
+// Where a machine's results go: GUI lines (0) or messages (1, 2).
+constexpr int PRUV_PROCESSOR = 0;
+constexpr int TAMREL_PROCESSOR = 1;
+constexpr int VORNEK_PROCESSOR = 2;
+
+// Variable sets, one entry per latch in latch order.
+constexpr int PRUV_VARIABLE_SRC = 0;  // x, the latch variables
+constexpr int PRUV_VARIABLE_TMP = 1;  // z, one auxiliary variable per latch
+constexpr int PRUV_VARIABLE_TRG = 2;  // y, the next-state variables
+constexpr int PRUV_VARIABLE_NUM = 3;
+
+// Operation bits of a TgrFsm.
+constexpr int PRUV_TRANS_REL = 1;
+constexpr int PRUV_REACH_STATES = 2;
+constexpr int PRUV_REACH_STATUS = 1024;
+
+// Work interface modes.
+constexpr int PRUV_NO_WORK = 0;
+constexpr int PRUV_CTRL_WORK = 1;
+constexpr int PRUV_CTRL_DATA_WORK = 2;
+constexpr int PRUV_CTRL_DATA_ROOT_WORK = 3;
+
+// Signal name lists: kind x status.
+constexpr int PRUV_INPUT = 0;
+constexpr int PRUV_OUTPUT = 1;
+constexpr int PRUV_NAME_TYPES = 2;
+constexpr int PRUV_HIDE = 0;
+constexpr int PRUV_SEE = 1;
+constexpr int PRUV_ONE = 2;
+constexpr int PRUV_ZERO = 3;
+constexpr int PRUV_SIGNAL_STATUS = 4;
+
+typedef std::vector<std::string> PruvNameList;
+
+class BlifFile {
+ public:
+  explicit BlifFile(const char* fileName);
+  const char* GetFileName() const { return fileName_ ? fileName_->c_str() : nullptr; }
+  // The file name less its last five characters (".blif" or ".bddf"), unless set.
+  const char* GetBaseName();
+  void SetBaseName(const char* name);
+
+ private:
+  std::optional<std::string> fileName_;  // absent for the seqdc product
+  std::optional<std::string> baseName_;
+};
+
+class TgrNetwork : public BlifFile {
+ public:
+  TgrNetwork(const char* fileName, Tgr_Network* network);
+
+  Tgr_Network* GetNetwork() const { return network_; }
+  Tgr_Vertex* GetRootReturnVtx() const { return returnVertex_; }
+  Tgr_Vertex* GetHaltingVtx() const { return haltingVertex_; }
+  const Tgr_VertexList& GetCtrlInputVtxList() const { return ctrlInputs_; }
+  const Tgr_VertexList& GetCtrlOutputVtxList() const { return ctrlOutputs_; }
+  const Tgr_VertexList& GetActionOutputVtxList() const { return actionOutputs_; }
+  const Tgr_VertexList& GetTestInputVtxList() const { return testInputs_; }
+  const Tgr_VertexList& GetTestOutputVtxList() const { return testOutputs_; }
+
+  static bool TestVertexNameIsAction(const char* name);
+  static bool TestVertexNameIsTest(const char* name);
+
+ private:
+  Tgr_Network* network_;  // borrowed from the reader, never freed
+  Tgr_Vertex* returnVertex_ = nullptr;   // "ROOT_RETURN_"
+  Tgr_Vertex* haltingVertex_ = nullptr;  // output "ROOT_HALTING_"
+  Tgr_VertexList ctrlInputs_, ctrlOutputs_, actionOutputs_, testInputs_, testOutputs_;
+};
+
+class TgrFsm : public TgrNetwork {
+ public:
+  TgrFsm(const char* fileName, Tgr_Network* network, const char* relationFileName);
+  TgrFsm(const char* fileName, Tgr_Network* network, Tgr_Fsm* fsm, const char* relationFileName);
+  ~TgrFsm();
+  TgrFsm(const TgrFsm&) = delete;
+  TgrFsm& operator=(const TgrFsm&) = delete;
+
+  Tgr_Fsm* GetFsm() const { return fsm_; }
+  const char* GetRelationFileName() const {
+    return relationFileName_ ? relationFileName_->c_str() : nullptr;
+  }
+  const Tgr_LabelList& VariableSet(int i) const { return variables_[i]; }
+  const Tgr_BddArray& BddVariableSet(int i) const { return bddVariables_[i]; }
+  Tgr_Label GetLatchBddVariable(int set, int latch) const { return variables_[set][latch]; }
+  const Tgr_LabelList& GetInputVarList() const { return inputVars_; }
+  const Tgr_LabelList& GetCtrlInputVarList() const { return ctrlInputVars_; }
+  const Tgr_LabelList& GetTestInputVarList() const { return testInputVars_; }
+  const Tgr_LabelList& GetOutputVarList() const { return outputVars_; }
+  const Tgr_LabelList& GetCtrlOutputVarList() const { return ctrlOutputVars_; }
+  const Tgr_LabelList& GetTestOutputVarList() const { return testOutputVars_; }
+  const Tgr_LabelList& GetActionOutputVarList() const { return actionOutputVars_; }
+  const Tgr_BddArray& GetLatchRelationArray() const { return latchRelations_; }
+  const Tgr_Bdd& GetLatchRelation(int i) const { return latchRelations_[i]; }
+  const Tgr_BddArray& GetOutputRelationArray() const { return outputRelations_; }
+  const Tgr_Bdd& GetOutputRelation(int i) const { return outputRelations_[i]; }
+  // Absent (null) until the reachable states are known.
+  const Tgr_Bdd* GetInitialStateBdd() const { return initialStates_ ? &*initialStates_ : nullptr; }
+  const Tgr_Bdd* GetStateSpaceBdd() const { return stateSpace_ ? &*stateSpace_ : nullptr; }
+  void SetInitialStateBdd(const Tgr_Bdd& states) { initialStates_ = states; }
+  const Tgr_Bdd& GetExitStateBdd() const { return exitStates_; }
+  int GetLatchNumber() const { return static_cast<int>(latchRelations_.size()); }
+  int GetOutputNumber() const { return static_cast<int>(outputVars_.size()); }
+
+  bool TestOperationBitSet(int bits) const { return (operations_ & bits) != 0; }
+  void SetOperationBitSet(int bits) { operations_ |= bits; }
+
+  // Both relation arrays, once.
+  void BuildRegisterAndOutputRelations();
+  // The reachable states, once, with the trace on the standard output.
+  void SetReachableInfo();
+  // The states that follow a state in which the program returns, once.
+  void BuildExitStateBdd();
+
+ private:
+  void BuildFromNetwork(const char* relationFileName);
+  void FillVariableSetAndTransitionRelationBddArrays();
+  Tgr_Bdd ReadInputCareSet(const char* relationFileName);
+
+  Tgr_Fsm* fsm_ = nullptr;  // owned
+  std::optional<std::string> relationFileName_;
+  Tgr_LabelList variables_[PRUV_VARIABLE_NUM];
+  Tgr_BddArray bddVariables_[PRUV_VARIABLE_NUM];
+  Tgr_LabelList inputVars_, ctrlInputVars_, testInputVars_, outputVars_, ctrlOutputVars_,
+      testOutputVars_, actionOutputVars_;
+  Tgr_BddArray outputRelations_;  // g <=> o, in output order
+  Tgr_BddArray latchRelations_;   // f <=> y, in latch order
+  std::optional<Tgr_Bdd> initialStates_;
+  std::optional<Tgr_Bdd> stateSpace_;
+  Tgr_Bdd exitStates_;  // Zero at first
+  int operations_ = 0;
+};
+
+class PruvFsm : public TgrFsm {
+ public:
+  PruvFsm(const char* fileName, Tgr_Network* network, const char* relationFileName);
+  PruvFsm(const char* fileName, Tgr_Network* network, Tgr_Fsm* fsm);
+
+  void SetProcessor(int processor) { processor_ = processor; }
+  int GetProcessor() const { return processor_; }
+  void SetOptions(int options) { options_ = options; }
+  bool TestOptionIsSet(int option) const { return (options_ & option) != 0; }
+
+  void SetWorkInterface(int mode);
+  const Tgr_VertexList& GetWorkInputVtxList() const { return workInputs_; }
+  const Tgr_VertexList& GetWorkOutputVtxList() const { return workOutputs_; }
+  const Tgr_LabelList& GetWorkInputVarList() const { return workInputVars_; }
+  const Tgr_LabelList& GetWorkOutputVarList() const { return workOutputVars_; }
+  int GetWorkInputNumber() const { return static_cast<int>(workInputs_.size()); }
+  int GetWorkOutputNumber() const { return static_cast<int>(workOutputs_.size()); }
+
+  PruvNameList& GetInputNameList(int status) { return names_[PRUV_INPUT][status]; }
+  PruvNameList& GetOutputNameList(int status) { return names_[PRUV_OUTPUT][status]; }
+  void ClearSignalLists();
+
+  // The vertex of a name in the signal lists, or null after the name has been
+  // reported ("bad signal name", or "not an output" when an output is required).
+  Tgr_Vertex* LookUpSignal(const std::string& name, bool mustBeOutput);
+  // The output condition of the output lists PRUV_ZERO (absent) and PRUV_ONE
+  // (present); names the machine lacks are reported and skipped.
+  Tgr_Bdd GetOutputCondition();
+
+  // Number of reachable states (cached).
+  double GetStateSpaceSize();
+
+  // Minimisation results, absent until computed.
+  const Tgr_Bdd* GetEquivalenceBdd() const { return equivalence_ ? &*equivalence_ : nullptr; }
+  void SetEquivalenceBdd(const Tgr_Bdd& e) { equivalence_ = e; }
+  double EquivalenceClassNumber() const { return classCount_; }
+  void SetEquivalenceClassNumber(double count) { classCount_ = count; }
+
+ private:
+  void Initialise();
+
+  int processor_ = -1;
+  int options_ = 0;
+  Tgr_VertexList workInputs_, workOutputs_;
+  Tgr_LabelList workInputVars_, workOutputVars_;
+  PruvNameList names_[PRUV_NAME_TYPES][PRUV_SIGNAL_STATUS];
+  std::optional<Tgr_Bdd> equivalence_;
+  double stateSpaceSize_ = -1.0;
+  double classCount_ = -1.0;
+};
+
+// The current machine of the command process; null until a file is read.
+extern PruvFsm* ThePruvFsmPtr;
+
+// Reads a .blif or .bddf file into a new current machine: 0 when built, else 1
+// after the failure has been reported (GUI lines for processor 0, else stderr).
+int InitialisePruvFsm(int processor, const char* fileName, const char* relationFileName);
+
+// The product of the current machine with a sequential care-set circuit, whose
+// named signals put the machine's registers back to their initial values; null
+// after a reported failure. The network read is returned through the second argument.
+PruvFsm* CreateProductPruvFsmFromSeqdcFile(const char* fileName, Tgr_Network*& network,
+                                           const PruvNameList& signalNames);
+
+// Renames the variable of every latch of a to that of b's vertex of the same name.
+Tgr_SubstList GetLatchSubstVarListFromNetworks(Tgr_Network* a, Tgr_Network* b);
+// Pairs the k-th variable with the k-th BDD.
+Tgr_SubstList SubstListFromVarAndBdd(const Tgr_LabelList& variables, const Tgr_BddArray& bdds);
+// For each combinational input of a with a namesake in b: (b's variable, a's atomic BDD).
+Tgr_SubstList SubstitutionListCreateFromNetworks(Tgr_Network* a, Tgr_Network* b);
+// The function of a vertex over the combinational inputs: its variable for an
+// input or a latch, else its entry in the kit's vertex-to-BDD table (built on demand).
+Tgr_Bdd VertexFunction(Tgr_Fsm* fsm, const Tgr_Vertex* vertex);
+// Ends the program through the kit failure path (error 16) on a broken invariant.
+[[noreturn]] void InternalError(const char* condition);
+// The image of care under the vector of the machine's output functions.
+Tgr_Bdd GetOutputRelationImage(Tgr_Fsm* fsm, const Tgr_Bdd& care);
+
+#endif
