@@ -1,0 +1,88 @@
+// Name builders shared by the Verilog and VHDL printers.
+#include "hadel/hdl/HDLNames.h"
+
+#include "hadel/VORSAK/errors.h"
+
+namespace hadel {
+
+std::string FlowName(DCText name, int index) {
+  if (name != nullptr) return name;
+  return GenerateName("FLOW_", GenerateName(index));
+}
+
+std::string DeleteUnderscore(const std::string& name) {
+  std::string out;
+  bool pending = false;  // an underscore run seen after some other character
+  for (char c : name) {
+    if (c == '_') {
+      if (!out.empty()) pending = true;
+      continue;
+    }
+    if (pending) out += '_';
+    pending = false;
+    out += c;
+  }
+  return out;
+}
+
+std::string FunctionResName(int function_index, int n) {
+  return GenerateName("FUN_RES_", GenerateName(function_index), "_", GenerateName(n));
+}
+
+std::string OccurrenceName(const std::string& name, int index, int n) {
+  return GenerateName(name, GenerateName(index), "_", GenerateName(n));
+}
+
+std::string AssignName(const std::string& name) { return GenerateName(name, " = "); }
+std::string DefaultTypeValue(const std::string& type_name) { return GenerateName(type_name, "DefaultValue"); }
+std::string DataFileName(const std::string& package_name) {
+  return GenerateName("\"", package_name, "_data.v", "\"");
+}
+std::string DataPackageName(const std::string& package_name) { return GenerateName(package_name, "_data_pkg"); }
+std::string VHDLParameterName(const std::string& name, int i) { return GenerateName(name, "_", GenerateName(i)); }
+std::string VHDLInitialValueName(const std::string& type_name) { return GenerateName(type_name, "InitVal"); }
+std::string VHDLNodeArchitectureName(const std::string& node_name) { return GenerateName(node_name, "_RTL"); }
+
+std::string VHDLPredefTypeName(int n) {
+  switch (n) {
+    case 0: return "BOOLEAN";
+    case 1: return "INTEGER";
+    case 2:
+    case 3: return "REAL";
+    default: vorsak::IError("VHDLPredefTypeName: unknown predef type\n");
+  }
+}
+
+std::string VHDLGetTypeName(DCIndex type, const DCPackage& package) {
+  int n = type.is_predef();
+  if (n >= 0) return VHDLPredefTypeName(n);
+  DCText name = package.get_type_name(type, TG_REF);
+  if (name == nullptr) vorsak::Error("VHDL: an anonymous type cannot be named in a declaration\n");
+  return name;
+}
+
+bool IsVhdlIdentifier(const std::string& text) {
+  if (text.empty()) return false;
+  auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  if (!letter(text[0]) || text.back() == '_') return false;
+  for (size_t i = 1; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '_') {
+      if (text[i - 1] == '_') return false;
+    } else if (!letter(c) && !(c >= '0' && c <= '9')) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string GenerateName(int n) { return std::to_string(n); }
+std::string GenerateName(const std::string& a) { return a; }
+std::string GenerateName(const std::string& a, const std::string& b) { return a + b; }
+std::string GenerateName(const std::string& a, const std::string& b, const std::string& c) { return a + b + c; }
+std::string GenerateName(const std::string& a, const std::string& b, const std::string& c,
+                         const std::string& d) {
+  return a + b + c + d;
+}
+
+}  // namespace hadel

@@ -1,0 +1,91 @@
+// The hadel driver: option analysis, reading of each dc file, printing.
+#include "hadel/hdl/HDLPrinter.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "hadel/DCReader.h"
+#include "hadel/VORSAK/errors.h"
+#include "hubkit6/version.h"
+
+namespace hadel {
+
+using vorsak::Error;
+
+HDLPrinter* gHDLPrinter = nullptr;
+
+void HDLPrinter::analyseOptions(int argc, char** argv) {
+  Information::SetProcessorInformation("hadel", "dc->hdl");
+  auto width = [&](VERILOGInteger w) {
+    if (verilog_integer_flag_) Error("'HDLPrinter::analyse options' :  integer size yet set\n");
+    verilog_integer_flag_ = true;
+    verilog_integer_ = w;
+  };
+  for (int i = 1; i < argc; ++i) {
+    const char* a = argv[i];
+    if (std::strcmp(a, "-datafile") == 0) {
+      datafile_flag_ = true;
+    } else if (std::strcmp(a, "-smv") == 0) {
+      smv_flag_ = true;
+    } else if (std::strcmp(a, "-8bit") == 0) {
+      width(HUIT);
+    } else if (std::strcmp(a, "-16bit") == 0) {
+      width(SEIZE);
+    } else if (std::strcmp(a, "-32bit") == 0) {
+      width(TRENTEDEUX);
+    } else if (std::strcmp(a, "-vhdl") == 0) {
+      vhdl_flag_ = true;
+    } else if (std::strcmp(a, "-unsorted") == 0) {
+      sorted_flag_ = false;
+    } else if (std::strcmp(a, "-B") == 0) {
+      if (i + 1 >= argc) Error("'HDLPrinter::analyse option : basename not supplied\n");
+      setBasename(argv[++i]);
+    } else if (std::strcmp(a, "-info") == 0) {
+      Information::DisplayInfo();
+      std::exit(0);
+    } else if (std::strcmp(a, "-version") == 0) {
+      Information::DisplayVersion();
+      std::exit(0);
+    }
+  }
+}
+
+void HDLPrinter::parse() {
+  FILE* in = std::fopen(srcfile_.c_str(), "r");
+  if (in == nullptr) Error("'HDLPrinter::parse' : can't open " + srcfile_ + "\n");
+  package_ = dc_parse(in);
+  std::fclose(in);
+  if (package_ == nullptr) Error("'HDLPrinter::HDLPrinter' : parse errors, abort ...\n");
+}
+
+void HDLPrinter::printHdlCode() {
+  if (vhdl_flag_) {
+    printVhdl();
+  } else {
+    printVerilog();
+  }
+}
+
+void HDLPrinter::printVerilog() { printPackageVerilog(package_, *this); }
+void HDLPrinter::printVhdl() { printPackageVhdl(package_, *this); }
+
+std::string HDLPrinter::outputName(const DCPackage& package, const char* ext) const {
+  return (has_basename_ ? basename_ : std::string(package.get_package_name())) + ext;
+}
+
+int hadelMain(int argc, char** argv) {
+  gHDLPrinter = new HDLPrinter;
+  gHDLPrinter->analyseOptions(argc, argv);
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "-B") == 0) {
+      ++i;  // and its name
+    } else if (argv[i][0] != '-') {
+      gHDLPrinter->setSrcFile(argv[i]);
+      gHDLPrinter->parse();
+      gHDLPrinter->printHdlCode();
+    }
+  }
+  return 0;
+}
+
+}  // namespace hadel

@@ -1,0 +1,631 @@
+// VHDL printer: one file per package with the library clause, a data package
+// for the package's declarations, and one entity with its architecture per node.
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+#include "hadel/VORSAK/errors.h"
+#include "hadel/hdl/HDLFormat.h"
+#include "hadel/hdl/HDLLiteral.h"
+#include "hadel/hdl/HDLNames.h"
+#include "hadel/hdl/HDLPrinter.h"
+#include "hadel/hdl/Hadel.h"
+#include "hubkit6/OutputFile.h"
+
+namespace hadel {
+
+using namespace hdlword;
+using vorsak::Error;
+using vorsak::IError;
+
+namespace {
+
+// A name as VHDL writes it; a name that stays no VHDL identifier is an error.
+std::string checkedName(const std::string& name, const char* what) {
+  if (!IsVhdlIdentifier(name)) Error(std::string("VHDL: the ") + what + " name '" + name + "' is no VHDL identifier\n");
+  return name;
+}
+std::string vhdlName(const std::string& name, const char* what) { return checkedName(DeleteUnderscore(name), what); }
+
+// Expressions and declarations: what the data package and the node share.
+class VhdlExpPrinter {
+ public:
+  VhdlExpPrinter(HDLFormat& f, const DCPackage& p, const DCGivenNode* n) : f_(f), p_(p), n_(n) {}
+
+  std::string typeName(DCIndex type) {
+    if (type.is_predef() >= 0) return VHDLGetTypeName(type, p_);
+    return checkedName(VHDLGetTypeName(type, p_), "type");
+  }
+
+  // A value where VHDL allows no conditional: operands, activations, inputs,
+  // default and constant values. A flow reference is allowed in a node only.
+  void printValue(const DCExp* e) {
+    switch (e->get_nature()) {
+      case DCE_FLOW_REF:
+        if (n_ == nullptr) IError("DCExp:printVhdlInit: flow ref in constante initialisation\n");
+        f_.token(vhdlName(e->getFlowEntry(n_).getFlowName(), "flow"));
+        return;
+      case DCE_CONST_INDEX: {
+        DCIndex c = e->get_index();
+        if (c.is_predef() >= 0) {
+          f_.token(c.is_predef() == 1 ? kTrue : kFalse);
+        } else {
+          f_.token(checkedName(p_.get_const_name(c), "constant"));
+        }
+        return;
+      }
+      case DCE_INT_VALUE:
+        f_.token(std::to_string(e->get_int_val()));
+        return;
+      case DCE_FLOAT_VALUE:
+        f_.token(RealLiteral(e->get_float_val()));
+        return;
+      case DCE_CALL:
+        printCall(e);
+        return;
+      default:
+        if (n_ == nullptr) IError("DCExp::printVhdlInit: undefined expression kind\n");
+        IError("DCExp::printVhdl: undefined expression kind\n");
+    }
+  }
+
+ protected:
+  void printOperand(const DCExp* e) {
+    bool paren = e->get_nature() == DCE_CALL;
+    if (paren) f_.token("(");
+    printValue(e);
+    if (paren) f_.token(")");
+  }
+
+  void printCall(const DCExp* e) {
+    const std::vector<DCExp*>& ops = e->get_operands();
+    if (e->get_index().is_usr() >= 0) {
+      DCText fname = p_.get_function_name(e->get_index());
+      if (fname == nullptr) IError("DCEXp::printHdl: unknown function in exp\n");
+      f_.token(vhdlName(fname, "function"));
+      // A function without parameters is called by its name alone.
+      if (ops.empty()) return;
+      f_.token("(");
+      for (size_t i = 0; i < ops.size(); ++i) {
+        if (i > 0) f_.token(", ");
+        printValue(ops[i]);
+      }
+      f_.token(")");
+      return;
+    }
+    FN_ID id = FN_COND;
+    DCText form = "";
+    DCOperatorFormat format = p_.pty_call_format(e->get_index(), TG_PTY, id, form);
+    auto need = [&](size_t n) {
+      if (ops.size() != n) Error("VHDL: predefined function '" + std::string(p_.get_function_name(e->get_index())) +
+                                 "' takes " + std::to_string(n) + " operand(s)\n");
+    };
+    std::string op = form;
+    if (op == "<>") op = "/=";  // VHDL's inequality
+    if (op == "div") op = "/";  // VHDL's integer division
+    switch (format) {
+      case IF_E1_THEN_E2_ELSE_E3:
+        Error("VHDL: a conditional cannot stand inside an expression\n");
+      case E1_OP_E2:
+        need(2);
+        printOperand(ops[0]);
+        f_.space();
+        f_.token(op);
+        f_.space();
+        printOperand(ops[1]);
+        return;
+      case OP_E1:
+        need(1);
+        if (id == FN_I_TO_F || id == FN_I_TO_D || id == FN_F_TO_D) {
+          f_.token("REAL(");
+          printValue(ops[0]);
+          f_.token(")");
+          return;
+        }
+        f_.token(op);
+        f_.space();
+        printOperand(ops[0]);
+        return;
+      case OP_PAR_E1:
+        Error("VHDL: the exclusion operator has no VHDL form\n");
+      default:
+        if (n_ == nullptr) IError("DCExp::printVhdlInit: undefined function\n");
+        IError("DCExp::printVhdl: undefined function\n");
+    }
+  }
+
+  HDLFormat& f_;
+  const DCPackage& p_;
+  const DCGivenNode* n_;
+};
+
+// The data package of a package's types, constants, functions and procedures.
+class VhdlDataPrinter : public VhdlExpPrinter {
+ public:
+  VhdlDataPrinter(HDLFormat& f, const DCPackage& p) : VhdlExpPrinter(f, p, nullptr) {}
+
+  void printDataPackageDeclaration() {
+    std::string name = DataPackageName(checkedName(p_.get_package_name(), "package"));
+    f_.token(kPackage + name + " is");
+    f_.nl();
+    if (p_.get_type_table_size() > 0) {
+      for (int i = 0; i < p_.get_type_table_size(); ++i)
+        if (p_.get_type_table()[i].is_defined()) printType(*p_.get_type_table()[i].get_def());
+      f_.nl();
+    }
+    if (p_.get_constant_table_size() > 0) {
+      for (int i = 0; i < p_.get_constant_table_size(); ++i)
+        if (p_.get_constant_table()[i].is_defined()) printConstant(*p_.get_constant_table()[i].get_def());
+      f_.nl();
+    }
+    if (p_.get_function_table_size() > 0) {
+      for (int i = 0; i < p_.get_function_table_size(); ++i)
+        if (p_.get_function_table()[i].is_defined()) printFunction(*p_.get_function_table()[i].get_def());
+      f_.nl();
+    }
+    if (p_.get_proc_table_size() > 0) {
+      for (int i = 0; i < p_.get_proc_table_size(); ++i)
+        if (p_.get_proc_table()[i].is_defined()) printProcedure(*p_.get_proc_table()[i].get_def());
+      f_.nl();
+    }
+    f_.token("end " + name + kEndStatement);
+  }
+
+ private:
+  void printType(DCTypeDef& t) {
+    if (t.get_name() == nullptr)
+      Error("VHDL: an anonymous record or array type cannot be declared\n");
+    std::string name = checkedName(t.get_name(), "type");
+    if (t.is_imported() != nullptr) Error("VHDL: the imported type '" + name + "' cannot be declared\n");
+    f_.token(kType + name);
+    if (DCRecordType* r = t.is_record()) {
+      f_.token(" is record");
+      for (int i = 0; i < r->get_size(); ++i) {
+        if (!r->is_field_given(i))
+          Error("VHDL: field " + std::to_string(i) + " of record type '" + name + "' is not declared\n");
+        f_.space();
+        f_.token(vhdlName(r->get_field_name(i), "field") + ":" + typeName(r->get_field_type(i)) + " ;");
+      }
+      f_.token(" end record");
+    } else if (DCArrayType* a = t.is_array()) {
+      f_.token(" is array (0 to ");
+      const DCExp* size = a->get_size();
+      if (size->get_nature() == DCE_INT_VALUE) {
+        f_.token(std::to_string(size->get_int_val() - 1));
+      } else {
+        printValue(size);
+        f_.token(" - 1");
+      }
+      f_.token(") of " + typeName(a->get_type()));
+    }
+    f_.token(kEndStatement);
+    f_.token(kConstant + VHDLInitialValueName(name) + " : " + name + kEndStatement);
+  }
+
+  void printConstant(DCConstantDef& c) {
+    if (DCExternalConst* x = c.is_external()) {
+      f_.token(kConstant + checkedName(c.get_name(), "constant") + ": " + typeName(x->get_type()) + kEndStatement);
+    } else if (DCGivenConst* g = c.is_given()) {
+      f_.token(kConstant + checkedName(c.get_name(), "constant") + ": " + typeName(g->get_type()) + kVarAssign);
+      printValue(g->get_value());
+      f_.token(kEndStatement);
+    } else {
+      IError("DCCondtantDef::printVhdlDeclaration: non available constant sort\n");
+    }
+  }
+
+  // "name:type" parameters, with a made-up name for an unnamed one.
+  std::string parameters(DCParameter* list, const std::string& owner, int& unnamed, const char* mode) {
+    std::string text;
+    for (DCParameter* q = list; q != nullptr; q = q->get_next()) {
+      if (!text.empty()) text += "; ";
+      std::string n = q->get_name() != nullptr ? vhdlName(q->get_name(), "parameter")
+                                                : VHDLParameterName(owner, unnamed++);
+      text += n + ":" + mode + typeName(q->get_type());
+    }
+    return text;
+  }
+
+  void printFunction(DCFunctionDef& fn) {
+    DCExternalFunc* x = fn.is_external();
+    if (x == nullptr) IError("HDLFormat::printVhdlDeclaration: not external function\n");
+    std::string name = vhdlName(fn.get_name(), "function");
+    int unnamed = 0;
+    std::string params = parameters(x->get_parameters(), name, unnamed, "");
+    f_.token(kFunction + name);
+    f_.token(params.empty() ? " " : "(" + params + ")");
+    f_.token("return " + typeName(x->getType()) + kEndStatement);
+  }
+
+  void printProcedure(DCProcDef& pr) {
+    DCExternalProc* x = pr.is_external();
+    if (x == nullptr) IError("HDLFormat::printVhdlDeclaration: not external procedure\n");
+    std::string name = vhdlName(pr.get_name(), "procedure");
+    int unnamed = 0;
+    std::string ins = parameters(x->get_input_parameters(), name, unnamed, "in ");
+    std::string outs = parameters(x->get_output_parameters(), name, unnamed, "out ");
+    std::string params = ins + (!ins.empty() && !outs.empty() ? "; " : "") + outs;
+    f_.token(kProcedure + name);
+    if (!params.empty()) f_.token("(" + params + ")");
+    f_.token(kEndStatement);
+  }
+};
+
+// The entity and architecture of one node.
+class VhdlNodePrinter : public VhdlExpPrinter {
+ public:
+  VhdlNodePrinter(HDLFormat& f, Hadel& h) : VhdlExpPrinter(f, *h.getPackage(), h.getNode()), h_(h), n(*h.getNode()) {}
+
+  void printNode() {
+    entity_ = checkedName(n.get_name(), "node");
+    checkNames();
+    printEntity();
+    f_.nl();
+    printArchitecture();
+  }
+
+ private:
+  int nbDefs() const { return n.get_nb_defs() > 0 ? n.get_nb_defs() : 0; }
+  const DCDefEntry& def(int d) const { return n.get_def_table()[d]; }
+  std::string name(int flow) { return vhdlName(flowName(n, flow), "flow"); }
+  bool sorted() const { return h_.getSortedFlag(); }
+  // A flow the sorted process keeps in a variable.
+  bool isVariable(int flow) const { return sorted() && flow >= n.first_assert() && !h_.isSignal(flow); }
+  std::string type(int flow) { return typeName(n.get_flow_def(flow)->get_type()); }
+
+  // VHDL names ignore case; each may be declared once.
+  void checkNames() {
+    std::set<std::string> seen{kClk, kRst};
+    auto declare = [&](int flow) {
+      std::string key = name(flow);
+      std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
+      if (!seen.insert(key).second)
+        Error("HDLFormat::printVhdl: name '" + name(flow) + "' declared twice in node '" + entity_ + "'\n");
+    };
+    for (int i = 0; i <= n.last_output(); ++i) declare(i);
+    for (int i = n.first_assert(); i <= n.last_local(); ++i)
+      if (isVariable(i) || i >= n.first_local()) declare(i);
+  }
+
+  void printEntity() {
+    f_.token(kEntity + entity_ + " is");
+    f_.nl();
+    f_.token(kPort);
+    f_.token("(");
+    f_.nl();
+    f_.incrIndent(4);
+    bool no_ports = n.last_output() < 0;
+    f_.indent();
+    f_.token(std::string(kClk) + ":" + kIn + "BIT" + kEndStatement);
+    f_.indent();
+    // A node without ports closes the list after rst.
+    f_.token(std::string(kRst) + ":" + kIn + "BIT" + (no_ports ? ")" : "") + kEndStatement);
+    for (int i = 0; i <= n.last_output(); ++i) {
+      f_.indent();
+      f_.token(name(i) + ":" + (i <= n.last_input() ? kIn : kOut) + " " + type(i));
+      if (i == n.last_output()) f_.token(")");
+      f_.token(kEndStatement);
+    }
+    f_.decrIndent();
+    f_.token("end " + entity_ + kEndStatement);
+  }
+
+  void printArchitecture() {
+    std::string arch = VHDLNodeArchitectureName(entity_);
+    f_.token(kArchitecture + arch + " of " + entity_ + " is");
+    f_.nl();
+    for (int i = n.first_local(); i <= n.last_local(); ++i) {
+      if (sorted() && !h_.isSignal(i)) continue;
+      printFlowDecl(kSignal, i);
+    }
+    f_.token(kBegin);
+    f_.nl();
+    if (sorted()) {
+      printCombProcess();
+    } else {
+      for (int d = 0; d < nbDefs(); ++d)
+        if (def(d).is_defined() && !h_.updatesRegister(d)) printAssign(def(d));
+      f_.nl();
+    }
+    printRegUpdating();
+    f_.token("end " + arch + kEndStatement);
+  }
+
+  void printFlowDecl(const char* kind, int flow) {
+    f_.token(kind + name(flow) + ":" + type(flow));
+    if (const DCExp* v = n.get_flow_def(flow)->get_default_value()) {
+      f_.token(kVarAssign);
+      printValue(v);
+    }
+    f_.token(kEndStatement);
+  }
+
+  void printCombProcess() {
+    f_.token("COMBINATIONAL:");
+    f_.token(kProcess);
+    f_.token(" (");
+    f_.nl();
+    f_.incrIndent(3);
+    f_.indent();
+    f_.token(kClk);
+    for (int i = 0; i <= n.last_local(); ++i) {
+      if (i > n.last_input() && !h_.isSignal(i)) continue;
+      f_.token(",");
+      f_.nl();
+      f_.indent();
+      f_.token(name(i));
+    }
+    f_.token(")");
+    f_.nl();
+    for (int i = n.first_assert(); i <= n.last_local(); ++i)
+      if (!h_.isSignal(i)) printFlowDecl(kVariable, i);
+    f_.decrIndent();
+    f_.nl();
+    f_.indent();
+    f_.token(kBegin);
+    f_.nl();
+    for (int d = 0; d < nbDefs(); ++d)
+      if (def(d).is_defined() && !h_.updatesRegister(d)) printAssign(def(d));
+    f_.token(std::string("end ") + kProcess + kEndStatement);
+  }
+
+  void printRegUpdating() {
+    f_.token("REGISTERS_UPDATING:");
+    f_.token(kProcess);
+    f_.token(" (");
+    f_.token(kClk);
+    f_.token(")");
+    f_.nl();
+    f_.token(kBegin);
+    f_.nl();
+    f_.token(std::string(kIf) + "(" + kClk + "'event" + kAnd + kClk + " = '1'" + ")" + kThen);
+    f_.nl();
+    for (int d = 0; d < nbDefs(); ++d)
+      if (def(d).is_defined() && h_.updatesRegister(d)) printRegUpdate(def(d));
+    f_.token(std::string("end ") + kIf + kEndStatement);
+    f_.token(std::string("end ") + kProcess + kEndStatement);
+  }
+
+  // ---- definitions ----
+
+  void printActivation(const DCExp* act) { printValue(act); }
+
+  void printAssign(const DCDefEntry& e) {
+    DCDef* d = e.get_def();
+    if (DCProcCall* call = d->is_proc_call()) {
+      printProcCall(e, *call);
+      return;
+    }
+    DCEquation* eq = d->is_equation();
+    if (eq == nullptr) IError("DCDefinitionEntry::printVhdlAssign:unexpected DC definition\n");
+    const DCFlowAccess* left = plainFlowAccess(eq->get_left_part());
+    if (left == nullptr) IError("DCEquation:printVhdlAssign: invalid equation left part\n");
+    int flow = left->get_flow_index();
+    std::string target = name(flow);
+    std::string op = isVariable(flow) ? kVarAssign : kSigAssign;
+    const DCExp* right = eq->get_right_part();
+    const DCExp* act = e.get_activation();
+    bool guarded = !act->isTrueActivateCond();
+    if (!sorted()) {
+      // A guarded equation keeps its flow's value while the activation does
+      // not hold, as the Verilog latch does.
+      f_.token(target + op);
+      if (!guarded) {
+        printRight(right);
+      } else if (right->isIf()) {
+        f_.token(target + kWhen + "(not ");
+        printActivation(act);
+        f_.token(")" + std::string(kElse));
+        printWhen(right);
+      } else {
+        printValue(right);
+        f_.token(kWhen + std::string("("));
+        printActivation(act);
+        f_.token(")" + std::string(kElse) + target);
+      }
+      f_.token(kEndStatement);
+      return;
+    }
+    if (guarded) {
+      f_.token(std::string(kIf) + "(");
+      printActivation(act);
+      f_.token(std::string(")") + kThen);
+    }
+    if (right->isIf()) {
+      printIf(right, target, op);
+    } else {
+      f_.token(target + op);
+      printValue(right);
+    }
+    if (guarded) f_.token(std::string(" ;") + "end " + kIf);
+    f_.token(kEndStatement);
+  }
+
+  void printRight(const DCExp* right) {
+    if (right->isIf()) {
+      printWhen(right);
+    } else {
+      printValue(right);
+    }
+  }
+
+  // Unsorted conditional: a chain of "when ... else" whose else-parts may go on
+  // with conditionals.
+  void printWhen(const DCExp* e) {
+    const std::vector<DCExp*>& ops = e->get_operands();
+    if (ops.size() != 3) Error("VHDL: the conditional takes 3 operand(s)\n");
+    if (ops[1]->isIf())
+      Error("VHDL: a conditional in the then-part of a conditional needs the sorted process\n");
+    printValue(ops[1]);
+    f_.token(kWhen + std::string("("));
+    printValue(ops[0]);
+    f_.token(")" + std::string(kElse));
+    printRight(ops[2]);
+  }
+
+  // Sorted conditional: an if statement whose parts assign the target.
+  void printIf(const DCExp* e, const std::string& target, const std::string& op) {
+    const std::vector<DCExp*>& ops = e->get_operands();
+    if (ops.size() != 3) Error("VHDL: the conditional takes 3 operand(s)\n");
+    f_.token(std::string(kIf) + "(");
+    printValue(ops[0]);
+    f_.token(std::string(")") + kThen);
+    printPart(ops[1], target, op);
+    f_.token("; ");
+    f_.token(kElse);
+    printPart(ops[2], target, op);
+    f_.token("; ");
+    f_.token(std::string("end ") + kIf);
+  }
+
+  void printPart(const DCExp* e, const std::string& target, const std::string& op) {
+    if (e->isIf()) {
+      printIf(e, target, op);
+    } else {
+      f_.token(target + op);
+      printValue(e);
+    }
+  }
+
+  void printProcCall(const DCDefEntry& e, DCProcCall& call) {
+    std::string pname = vhdlName(p_.get_proc_name(call.get_proc_index()), "procedure");
+    // Output parameters are variables: only the sorted process has them.
+    if (!sorted())
+      Error("DCProcCall::printVhdlAssign: procedure '" + pname + "' can only be called in the sorted process\n");
+    std::vector<std::string> outs;
+    for (size_t i = 0; i < call.get_actual_outs().size(); ++i) {
+      const DCFlowAccess* a = plainFlowAccess(call.get_actual_outs()[i]);
+      if (a == nullptr)
+        IError(i == 0 ? "DCProcCall::printVhdlAssign: invalid proccall input parameters\n"
+                      : "DCProcCall::printVhdlAssign: invalid proccall output parameters\n");
+      if (!isVariable(a->get_flow_index()))
+        Error("DCProcCall::printVhdlAssign: output '" + name(a->get_flow_index()) + "' of procedure '" + pname +
+              "' must be a local flow that only the combinational process uses\n");
+      outs.push_back(name(a->get_flow_index()));
+    }
+    const DCExp* act = e.get_activation();
+    bool guarded = !act->isTrueActivateCond();
+    if (guarded) {
+      f_.token(std::string(kIf) + "(");
+      printActivation(act);
+      f_.token(std::string(")") + kThen);
+    }
+    f_.token(pname);
+    const std::vector<DCExp*>& ins = call.get_actual_ins();
+    if (!ins.empty() || !outs.empty()) {
+      f_.token("(");
+      const char* sep = "";
+      for (const DCExp* in : ins) {
+        f_.token(sep);
+        printValue(in);
+        sep = ", ";
+      }
+      for (const std::string& o : outs) {
+        f_.token(sep + o);
+        sep = ", ";
+      }
+      f_.token(")");
+    }
+    if (guarded) f_.token(std::string(" ;") + "end " + kIf);
+    f_.token(kEndStatement);
+  }
+
+  // The value a register takes at reset: its default value, else the default
+  // of its type.
+  void printResetValue(int flow) {
+    DCFlowDef* fd = n.get_flow_def(flow);
+    if (fd->get_default_value() != nullptr) {
+      printValue(fd->get_default_value());
+      return;
+    }
+    int t = fd->get_type().is_predef();
+    if (t == TYPE_BOOL) {
+      f_.token(kFalse);
+    } else if (t == TYPE_INT) {
+      f_.token("0");
+    } else if (t == TYPE_FLOAT || t == TYPE_DOUBLE) {
+      f_.token("0.0");
+    } else if (t >= 0) {
+      IError("VHDLPredefTypeName: unknown predef type\n");
+    } else {
+      f_.token(VHDLInitialValueName(typeName(fd->get_type())));
+    }
+  }
+
+  // Updates on the rising edge: the reset value while rst is '1', else the
+  // right part when the activation holds; otherwise the register keeps its value.
+  void printRegUpdate(const DCDefEntry& e) {
+    DCDef* d = e.get_def();
+    DCFlowRef* leftRef = nullptr;
+    const DCExp* right = nullptr;
+    if (DCMemo* m = d->is_memo()) {
+      leftRef = m->get_left_part(), right = m->get_right_part();
+    } else if (DCEquation* q = d->is_equation()) {
+      leftRef = q->get_left_part(), right = q->get_right_part();
+    } else if (d->is_proc_call() != nullptr) {
+      IError("DCProcCall::printVhdlRegUpdating: a proccall cannot handle registers\n");
+    } else {
+      IError("DCDef:printVhdlRegUpdating: neither DC equation nor memo\n");
+    }
+    const DCFlowAccess* left = plainFlowAccess(leftRef);
+    if (left == nullptr) IError("DCDef:printVhdlRegUpdating: invalid definition left part\n");
+    int flow = left->get_flow_index();
+    std::string target = name(flow);
+    const DCExp* act = e.get_activation();
+    bool guarded = !act->isTrueActivateCond();
+    f_.token(std::string(kIf) + "(" + kRst + " /= '1' " + ")" + kThen);
+    if (guarded) {
+      f_.token(std::string(kIf) + "(");
+      printActivation(act);
+      f_.token(std::string(")") + kThen);
+    }
+    f_.token(target + kSigAssign);
+    if (right->isIf()) Error("VHDL: a conditional cannot stand in a register's right part\n");
+    printValue(right);
+    f_.token(";");
+    if (guarded) f_.token(std::string(" end ") + kIf + ";");
+    f_.token(std::string(kElse) + target + kSigAssign);
+    printResetValue(flow);
+    f_.token(";");
+    f_.token(std::string("end ") + kIf + kEndStatement);
+  }
+
+  Hadel& h_;
+  const DCGivenNode& n;
+  std::string entity_;
+};
+
+}  // namespace
+
+void HDLFormat::printVhdl(Hadel& hadel) { VhdlNodePrinter(*this, hadel).printNode(); }
+
+void printPackageVhdl(DCPackage* package, const HDLPrinter& printer) {
+  for (; package != nullptr; package = package->get_next()) {
+    std::string file = printer.outputName(*package, ".vhd");
+    hubkit6::OutputFile out;
+    if (!out.Open(file)) Error("DCPackage::printVhdl: can't open" + file + "\n");
+    HDLFormat f(out.Stream());
+    f.token("library IEEE;");
+    f.nl();
+    f.nl();
+    if (package->get_type_table_size() + package->get_constant_table_size() + package->get_function_table_size() +
+            package->get_proc_table_size() > 0) {
+      VhdlDataPrinter(f, *package).printDataPackageDeclaration();
+      f.token("use WORK." + DataPackageName(package->get_package_name()) + ".all;");
+      f.nl();
+      f.nl();
+    }
+    for (int i = 0; i < package->get_node_table_size(); ++i) {
+      const DCNodeEntry& e = package->get_node_table()[i];
+      DCGivenNode* node = e.is_defined() ? e.get_def()->is_given() : nullptr;
+      if (node == nullptr) Error("DCPackage::printVhdl: only given node are processed\n");
+      Hadel* h = computeHadel(package, node);
+      h->setSortedFlag(printer.getSortedFlag());
+      f.printVhdl(*h);
+      f.reset();
+    }
+    if (!out.Close()) Error("DCPackage::printVhdl: can't write " + file + "\n");
+  }
+}
+
+}  // namespace hadel
