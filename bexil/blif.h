@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <unordered_map>
 
 #include "bexil/containers.h"
 
@@ -29,14 +30,21 @@ struct identifier_struct {
   int is_names = 0;                   // defined by a ".names" line
 };
 
+// The identifier table: buckets give the order in which identifiers become nets;
+// the index finds a name without walking a bucket, so large netlists read in linear time.
+struct blif_id_table_s {
+  identifier_struct* buckets[BLIF_ID_TABLE_SIZE] = {};
+  std::unordered_map<std::string, identifier_struct*> index;
+};
+
 struct blif_info_s {
-  identifier_struct** id_table = nullptr;  // BLIF_ID_TABLE_SIZE buckets
+  blif_id_table_s* id_table = nullptr;
   glist_struct* input_list = nullptr;      // newest first
   glist_struct* output_list = nullptr;     // newest first
 };
 
 // Results of the last parse.
-extern identifier_struct** the_id_table;
+extern blif_id_table_s* the_id_table;
 extern glist_struct* the_input_list;
 extern glist_struct* the_output_list;
 extern FILE* blifin;
@@ -45,8 +53,8 @@ extern int blif_syntax_errors;
 
 // Bucket of a name: the sum of its characters (signed), modulo 257 after each addition.
 int blif_hash(const char* name);
-identifier_struct* new_or_get_identifier(identifier_struct** table, const char* name);
-identifier_struct* get_identifier(identifier_struct** table, const char* name);
+identifier_struct* new_or_get_identifier(blif_id_table_s* table, const char* name);
+identifier_struct* get_identifier(const blif_id_table_s* table, const char* name);
 
 void initialize_blif_scanner();
 int blifyylex();

@@ -5,7 +5,7 @@
 #include "bexil/blif_scanner.h"
 #include "bexil/diag.h"
 
-identifier_struct** the_id_table = nullptr;
+blif_id_table_s* the_id_table = nullptr;
 glist_struct* the_input_list = nullptr;
 glist_struct* the_output_list = nullptr;
 int blif_syntax_errors = 0;
@@ -33,19 +33,20 @@ void take_row_value(int value) {
 
 int blif_hash(const char* name) { return hash_function_on_ident(name, BLIF_ID_TABLE_SIZE); }
 
-identifier_struct* get_identifier(identifier_struct** table, const char* name) {
-  for (identifier_struct* id = table[blif_hash(name)]; id; id = id->next)
-    if (id->name == name) return id;
-  return nullptr;
+identifier_struct* get_identifier(const blif_id_table_s* table, const char* name) {
+  auto it = table->index.find(name);
+  return it == table->index.end() ? nullptr : it->second;
 }
 
-identifier_struct* new_or_get_identifier(identifier_struct** table, const char* name) {
-  if (identifier_struct* id = get_identifier(table, name)) return id;
+identifier_struct* new_or_get_identifier(blif_id_table_s* table, const char* name) {
+  auto [it, added] = table->index.emplace(name, nullptr);
+  if (!added) return it->second;
   int bucket = blif_hash(name);
   auto* id = new identifier_struct;
   id->name = name;
-  id->next = table[bucket];
-  table[bucket] = id;
+  id->next = table->buckets[bucket];
+  table->buckets[bucket] = id;
+  it->second = id;
   return id;
 }
 
@@ -55,7 +56,7 @@ void blif_begin_model() {
 }
 
 void blif_model_named() {
-  the_id_table = new identifier_struct*[BLIF_ID_TABLE_SIZE]();
+  the_id_table = new blif_id_table_s;
   the_input_list = nullptr;
   the_output_list = nullptr;
   reading_mode = READING_OTHER;

@@ -122,26 +122,25 @@ void init_table_by_ident(table_by_ident_struct* table, int num_slots) {
   table->current_slot = 0;
   table->current_entry = nullptr;
   table->slots.assign(num_slots, nullptr);
+  table->index.clear();
 }
 
 void insert_in_table_by_ident(table_by_ident_struct* table, const char* ident, void* elem) {
   check(table != nullptr && ident != nullptr && table->num_slots > 0, "insert_in_table_by_ident");
   int slot = hash_function_on_ident(ident, table->num_slots);
   table->slots[slot] = new table_by_ident_entry_struct{ident, elem, table->slots[slot]};
+  table->index[ident] = table->slots[slot];
 }
 
 void* __elem_in_table_by_ident(const table_by_ident_struct* table, const char* ident) {
   check(table != nullptr && ident != nullptr && table->num_slots > 0, "__elem_in_table_by_ident");
-  for (auto* e = table->slots[hash_function_on_ident(ident, table->num_slots)]; e; e = e->next)
-    if (e->ident == ident) return e->elem;
-  return nullptr;
+  auto it = table->index.find(ident);
+  return it == table->index.end() ? nullptr : it->second->elem;
 }
 
 bool is_in_table_by_ident(const table_by_ident_struct* table, const char* ident) {
   check(table != nullptr && ident != nullptr && table->num_slots > 0, "is_in_table_by_ident");
-  for (auto* e = table->slots[hash_function_on_ident(ident, table->num_slots)]; e; e = e->next)
-    if (e->ident == ident) return true;
-  return false;
+  return table->index.count(ident) != 0;
 }
 
 void* __next_in_table_by_ident(table_by_ident_struct* table) {

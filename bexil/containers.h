@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // Slots are allocated on first use, so an announced size costs nothing until filled.
@@ -32,6 +33,8 @@ struct table_by_ident_struct {
   int current_slot = 0;
   table_by_ident_entry_struct* current_entry = nullptr;
   std::vector<table_by_ident_entry_struct*> slots;
+  // Newest entry of every key, so that a lookup does not walk its slot's chain.
+  std::unordered_map<std::string, table_by_ident_entry_struct*> index;
 };
 
 struct glist_struct {

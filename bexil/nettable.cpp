@@ -125,7 +125,7 @@ void make_sc_expr_from_blif_id(net_table_s* table, const table_by_ident_struct* 
 template <typename Visit>
 void for_each_identifier(const blif_info_s* info, Visit visit) {
   for (int bucket = 0; bucket < BLIF_ID_TABLE_SIZE; ++bucket)
-    for (identifier_struct* id = info->id_table[bucket]; id; id = id->next) visit(id);
+    for (identifier_struct* id = info->id_table->buckets[bucket]; id; id = id->next) visit(id);
 }
 
 void make_nets_from_blif(net_table_s* table, const blif_info_s* info, table_by_ident_struct* ident_table,
@@ -352,9 +352,13 @@ net_table_s* make_net_table(bexil_ctx_s* ctx) {
 namespace {
 
 // Squeeze state: for every old net its new number, or -1 - r for an alias of net r.
+// Each alias chain is followed once and its end remembered for every alias on it.
 struct squeeze_s {
   std::vector<int> code;
-  std::vector<int> negated;
+  std::vector<int> negated;    // alias: its reference is negated
+  std::vector<int> final_net;  // alias: the kept net its chain ends at
+  std::vector<int> final_not;  // alias: the chain negates an odd number of times
+  std::vector<char> state;     // alias: 0 not followed yet, 1 on the current chain, 2 done
   const net_table_s* old_table;
 };
 
@@ -365,26 +369,41 @@ bool is_alias(const net_s* net) {
   return static_cast<netref_s*>(net->expr.refs->elem)->net_index >= 0;
 }
 
-netref_s convert_netref(const squeeze_s& s, netref_s ref) {
-  if (ref.net_index < 0) return ref;
-  int start = ref.net_index;
-  size_t steps = 0;
-  while (s.code[ref.net_index] < 0) {
-    ref.is_not ^= s.negated[ref.net_index];
-    ref.net_index = -1 - s.code[ref.net_index];
-    if (++steps > s.code.size())
+void resolve_alias(squeeze_s& s, int start) {
+  std::vector<int> chain;
+  int j = start;
+  while (s.code[j] < 0 && s.state[j] != 2) {
+    if (s.state[j] == 1)
       bexil_fatal("net %s copies itself through a cycle of single-input nets",
                   net_at(s.old_table, start)->id.name.c_str());
+    s.state[j] = 1;
+    chain.push_back(j);
+    j = -1 - s.code[j];
   }
-  ref.net_index = s.code[ref.net_index];
-  return ref;
+  int end = s.code[j] >= 0 ? j : s.final_net[j];
+  int negated = s.code[j] >= 0 ? 0 : s.final_not[j];
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    negated ^= s.negated[*it];
+    s.final_net[*it] = end;
+    s.final_not[*it] = negated;
+    s.state[*it] = 2;
+  }
+}
+
+// A reference to a kept net gets its new number; one to an alias the end of its chain,
+// negated when exactly one of the reference and the chain negates.
+netref_s convert_netref(const squeeze_s& s, netref_s ref) {
+  if (ref.net_index < 0) return ref;
+  if (s.code[ref.net_index] >= 0) return netref_s{ref.is_not, s.code[ref.net_index]};
+  return netref_s{ref.is_not ^ s.final_not[ref.net_index], s.code[s.final_net[ref.net_index]]};
 }
 
 }  // namespace
 
 net_table_s* squeeze_net_table(const net_table_s* table) {
   int n = table->nets.size;
-  squeeze_s s{std::vector<int>(n), std::vector<int>(n, 0), table};
+  squeeze_s s{std::vector<int>(n), std::vector<int>(n, 0), std::vector<int>(n, 0), std::vector<int>(n, 0),
+              std::vector<char>(n, 0), table};
   int kept = 0;
   for (int i = 0; i < n; ++i) {
     const net_s* net = net_at(table, i);
@@ -398,7 +417,7 @@ net_table_s* squeeze_net_table(const net_table_s* table) {
   }
   // Every alias chain must end at a kept net, even when nothing refers to the alias.
   for (int i = 0; i < n; ++i)
-    if (s.code[i] < 0) convert_netref(s, netref_s{0, i});
+    if (s.code[i] < 0) resolve_alias(s, i);
   auto* result = new net_table_s;
   result->num_signals = table->num_signals;
   result->num_registers = table->num_registers;

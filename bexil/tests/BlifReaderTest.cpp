@@ -139,7 +139,7 @@ TEST(BlifReader, NewIdentifierGoesAtTheHeadOfItsBucket) {
   // "ab" and "ba" share bucket 195.
   BlifRead r(model(".names ab\n.names ba\n"));
   ASSERT_TRUE(r.ok);
-  const identifier_struct* head = r.info.id_table[blif_hash("ab")];
+  const identifier_struct* head = r.info.id_table->buckets[blif_hash("ab")];
   ASSERT_NE(head, nullptr);
   EXPECT_EQ(head->name, "ba");
   ASSERT_NE(head->next, nullptr);
