@@ -1,0 +1,3 @@
+sc8: main: sorted:
+module: m
+endmodule:
