@@ -342,4 +342,32 @@ TEST_F(PruvFsmTest, NamesTheMachineLacksAreReportedAndSkipped) {
   EXPECT_TRUE(fsm->GetOutputNameList(PRUV_ONE).empty());
 }
 
+TEST_F(PruvFsmTest, SeqdcProductResetsTheRegistersOnTheNamedSignals) {
+  PruvFsm* main = Read(Circuits + "/counter.blif");
+  std::string seqdc = Write("dc.blif", ".model dc\n.inputs en\n.outputs k\n.latch en k 0\n.end\n");
+  Tgr_Network* network = nullptr;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(CreateProductPruvFsmFromSeqdcFile(seqdc.c_str(), network, {"nowhere"}), nullptr);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err, "--- pruv: Reading sequential DC from " + seqdc + "\n"
+                 "*** pruv: Error: \"nowhere\" bad Signal name\n"
+                 "          Can not proceed the seq dc file\n");
+  testing::internal::CaptureStderr();
+  // Advancing the counter needs en, which now also resets it: one state of main,
+  // times the two values of the care-set latch.
+  PruvFsm* product = CreateProductPruvFsmFromSeqdcFile(seqdc.c_str(), network, {"en"});
+  testing::internal::GetCapturedStderr();
+  ASSERT_NE(product, nullptr);
+  EXPECT_NE(network, nullptr);
+  EXPECT_EQ(ThePruvFsmPtr, main);
+  EXPECT_EQ(product->GetFileName(), nullptr);
+  testing::internal::CaptureStdout();
+  product->SetReachableInfo();
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("Reachable state computation trace for counter\n"), std::string::npos);
+  EXPECT_EQ(product->GetStateSpaceSize(), 2.0);
+  EXPECT_EQ(GetLatchSubstVarListFromNetworks(main->GetNetwork(), product->GetNetwork()).size(), 2u);
+  delete product;
+}
+
 }  // namespace
