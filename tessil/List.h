@@ -121,7 +121,6 @@ class Run;
 class Surface;
 class Renaming;
 class ConstantRenaming;
-class QuorinObject;
 
 // Separator modes of the printing lists.
 enum ListSeparator { kSepBlank = 0, kSepComma = 1, kSepNone = 2 };
@@ -176,12 +175,6 @@ class RenamingList : public LinkedList<Renaming> {
 class ConstantRenamingList : public LinkedList<ConstantRenaming> {
  public:
   using LinkedList<ConstantRenaming>::LinkedList;
-};
-
-// Overflow lists of a table: objects beyond the declared count, in number order.
-class ObjectList : public LinkedList<QuorinObject> {
- public:
-  using LinkedList<QuorinObject>::LinkedList;
 };
 
 }  // namespace tessil

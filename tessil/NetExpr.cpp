@@ -2,6 +2,9 @@
 #include "tessil/NetExpr.h"
 
 #include <cassert>
+#include <string>
+
+#include "tessil/Report.h"
 
 namespace tessil {
 
@@ -17,6 +20,11 @@ void NetRef::Renumber(int MapTableSize, const int* map) { _net->Renumber(MapTabl
 
 RegNetExpr::RegNetExpr(PredefinedIndex* init, NetRef* input)
     : NetRef(input), _init(init ? init->Value() : 0) {
+  // The initial value comes from the text: anything but $0 or $1 is refused here rather
+  // than left to abort a later Init.
+  if (_init != 0 && _init != 1)
+    ReportError("RegNetExpr : register initial value $" + std::to_string(_init) +
+                " is neither $0 nor $1");
   delete init;
   delete input;
 }

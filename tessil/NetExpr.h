@@ -44,8 +44,8 @@ class NetRef : public NetExpr {
 // A register input: "reg: $<init> " and the input reference.
 class RegNetExpr : public NetRef {
  public:
-  // Takes the initial value from init's number and the input's flag and index; destroys
-  // both arguments.
+  // Takes the initial value from init's number (0 or 1, else an error) and the input's
+  // flag and index; destroys both arguments.
   RegNetExpr(PredefinedIndex* init, NetRef* input);
   bool IsReg() const override { return true; }
   int Init() const;

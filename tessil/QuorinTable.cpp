@@ -24,8 +24,8 @@ QuorinTable::~QuorinTable() {
   for (int i = 0; i < _predefinedCapacity; ++i) delete _predefined[i];
   delete[] _numbered;
   delete[] _predefined;
-  _numberedOverflow.DeleteElements();
-  _predefinedOverflow.DeleteElements();
+  for (QuorinObject* obj : _numberedOverflow) delete obj;
+  for (QuorinObject* obj : _predefinedOverflow) delete obj;
 }
 
 void QuorinTable::ReservePredefined(int count) {
@@ -35,15 +35,15 @@ void QuorinTable::ReservePredefined(int count) {
 }
 
 void QuorinTable::Store(QuorinObject* obj, int v, int& count, int capacity,
-                        QuorinObject** array, ObjectList& overflow) {
+                        QuorinObject** array, Overflow& overflow) {
   if (v > count) ReportError("QuorinTable::Set : trying to set a nonconsecutive extra object");
   if (v == count) {
     ++count;
-    overflow.Append(obj);
+    overflow.push_back(obj);
   } else if (v < capacity) {
     array[v] = obj;
   } else {
-    overflow.Replace(v - capacity, obj);
+    overflow[v - capacity] = obj;
   }
 }
 
@@ -66,12 +66,12 @@ void QuorinTable::PutNumbered(int n, QuorinObject* obj) {
   if (n < _capacity)
     _numbered[n] = obj;
   else
-    _numberedOverflow.Replace(n - _capacity, obj);
+    _numberedOverflow[n - _capacity] = obj;
 }
 
 QuorinObject* QuorinTable::Slot(int n, int capacity, QuorinObject* const* array,
-                                const ObjectList& overflow) {
-  return n < capacity ? array[n] : overflow.Get(n - capacity);
+                                const Overflow& overflow) {
+  return n < capacity ? array[n] : overflow[n - capacity];
 }
 
 QuorinObject* QuorinTable::Get(int n) const {
@@ -128,7 +128,7 @@ void QuorinTable::Renumber(int MapTableSize, const int* map) {
   }
   delete[] _numbered;
   _numbered = array;
-  _numberedOverflow.Clear();
+  _numberedOverflow.clear();
   _capacity = _size;
 }
 

@@ -56,10 +56,12 @@ class QuorinTable {
   void PutNumbered(int n, QuorinObject* obj);
 
  private:
+  // Objects past the array, in number order; a vector so that access stays constant-time.
+  using Overflow = std::vector<QuorinObject*>;
   static QuorinObject* Slot(int n, int capacity, QuorinObject* const* array,
-                            const ObjectList& overflow);
+                            const Overflow& overflow);
   static void Store(QuorinObject* obj, int v, int& count, int capacity, QuorinObject** array,
-                    ObjectList& overflow);
+                    Overflow& overflow);
 
   int _size;
   int _capacity;
@@ -67,8 +69,8 @@ class QuorinTable {
   int _predefinedCount;
   int _predefinedCapacity;
   QuorinObject** _predefined;
-  ObjectList _numberedOverflow;
-  ObjectList _predefinedOverflow;
+  Overflow _numberedOverflow;
+  Overflow _predefinedOverflow;
 };
 
 // Gives a table getters that return its own element class.

@@ -488,8 +488,6 @@ TEST(NetExprTest, RegisterInitAndRenumber) {
   const int map[] = {0, 1, 2, 3, 4, 5, 0};
   reg.Renumber(7, map);
   EXPECT_EQ(Printed(reg), "reg: $1 !0");
-  RegNetExpr bad(new PredefinedIndex(2), Ref(0));
-  EXPECT_DEATH(bad.Init(), "_init == 0 \\|\\| _init == 1");
   NetRef copy(&reg);
   EXPECT_EQ(Printed(copy), "!0");
 }

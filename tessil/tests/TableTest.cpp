@@ -56,6 +56,11 @@ TEST(TableTest, RenumberWithTheIdentityKeepsEveryObjectReachable) {
   for (int n = 0; n < 4; ++n) EXPECT_EQ(table.Get(3 - n), objects[n]);
   table.Set(P(4));  // appending still works after a renumbering
   EXPECT_EQ(table.Size(), 5);
+  // Number 3 lies past the declared count but now inside the array: Set replaces it.
+  Pause* again3 = P(3);
+  table.Set(again3);
+  EXPECT_EQ(table.Get(3), again3);
+  EXPECT_EQ(table.Size(), 5);
   EXPECT_DEATH(table.Renumber(4, identity), "Size\\(\\)==MapTableSize|MapTableSize");
 }
 
@@ -92,6 +97,8 @@ const TableError kTableErrors[] = {
      "QuorinTable::Get : index \\$0 out of range \\(predefined size 0\\)"},
     {"set_dumb_past_size", [] { NetTable t(2, 0, 0); t.SetDumb(2); },
      "QuorinTable::Set : index 2 out of range \\(table size 2\\)"},
+    {"register_init_not_boolean", [] { RegNetExpr r(new PredefinedIndex(2), Ref(0)); },
+     "RegNetExpr : register initial value \\$2 is neither \\$0 nor \\$1"},
     {"module_clone", [] { ScModule m(new Ident("sc8"), new Ident("M"), 0, 0); m.Clone(); },
      "Cloning QuorinModules is not implemented"},
     {"ic_module_format", [] { IcModule m(new Ident("ic6"), new Ident("M"), 0); },
