@@ -264,6 +264,11 @@ DCIndex DCTypeTable::getDCTypeIndex(DCIndex scType, const char* operation) {
   return dcType;
 }
 
+void DCTypeTable::need(DCIndex scType) {
+  if (scType.isUndefined() || (scType.isPredefined() && scType.value() == fixed::kStringScType))
+    getDCTypeIndex(scType);
+}
+
 bool DCTypeTable::lookup(DCIndex scType, DCIndex* dcType) const {
   if (scType.isNumbered()) {
     if (scType.value() < 0 || scType.value() >= moduleTypeCount()) return false;

@@ -415,6 +415,9 @@ class DCTypeTable {
   // Lookup or create, used by the translation; an index that names no type is the
   // undefined-index error with the operation's name.
   DCIndex getDCTypeIndex(DCIndex scType, const char* operation = "DCTypeTable::getDCTypeIndex");
+  // Lookup or create for a declaration: an index that names no type is left for the
+  // writer to report.
+  void need(DCIndex scType);
   // Lookup without creating, used by the writer: false when it gives none.
   bool lookup(DCIndex scType, DCIndex* dcType) const;
   // The Lustre name of a dc type.

@@ -1,0 +1,13 @@
+// The sc reader's per-module hook: translate the module, write its package and, with
+// -header, its Lustre import file.
+#include "sctodc/Driver.h"
+#include "sctodc/TOLVA.h"
+
+void ProcessScModule(tessil::ScModule* module) {
+  tolva::DCPrinter& printer = *tolva::gDCPrinter;
+  tolva::TOLVA tolva;
+  tolva.init(module);
+  tolva.translate(printer.inlineFlag());
+  tolva.print(printer);
+  if (printer.headerFlag()) tolva.printImport(printer);
+}
