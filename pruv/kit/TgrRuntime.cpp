@@ -2,7 +2,7 @@
 // the failure path and the trace flags.
 #include "pruv/kit/TgrRuntime.h"
 
-#include <bdd.h>
+#include "pruv/kit/TgrBuddy.h"
 #include <sys/resource.h>
 
 #include <cstdarg>

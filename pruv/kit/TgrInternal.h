@@ -1,0 +1,76 @@
+// The kit's own records behind its opaque handles, shared by its source files.
+#ifndef PRUV_KIT_TGRINTERNAL_H
+#define PRUV_KIT_TGRINTERNAL_H
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "pruv/kit/TgrFsm.h"
+
+struct Tgr_LabelRec {
+  int var = -1;                   // BuDDy variable, -1 until placed; the kit never reorders, so it is the level
+  Tgr_Network* network = nullptr;  // network whose ordering places it (null: a kit variable)
+  Tgr_Vertex* vertex = nullptr;
+  std::vector<int> spare;         // BuDDy variables kept free right after this one, for Tgr_LabelCreateAfter
+  Tgr_Label shadow = nullptr;     // the variable that stands for this one during images
+};
+
+class Tgr_Vertex {
+ public:
+  std::string name;
+  Tgr_Label label = nullptr;
+  Tgr_VertexKind kind = TGR_VERTEX_UNDEFINED;
+  bool output = false;
+  bool clock = false;
+  bool input = false;  // declared input (kind becomes TGR_VERTEX_INPUT)
+  Tgr_Vertex* dataInput = nullptr;  // latches
+  Tgr_Vertex* control = nullptr;
+  int initialValue = TGR_LATCH_INIT_UNKNOWN;
+  Tgr_CubeSet cubes;  // combinational vertices
+};
+
+class Tgr_Network {
+ public:
+  std::string name;
+  std::vector<Tgr_Vertex*> vertices, inputs, outputs, latches, clocks;
+  std::unordered_map<std::string, Tgr_Vertex*> byName;
+  std::unordered_map<Tgr_Label, Tgr_Vertex*> byLabel;
+  bool ordered = false;
+  unsigned long freshCounter = 0;
+  ~Tgr_Network();
+};
+
+// Ensures the BDD package runs.
+void TgrEnsureStarted();
+// The BuDDy variable of a label, placing it first when needed.
+int TgrVar(Tgr_Label label);
+// The label of a BuDDy variable (null for none).
+Tgr_Label TgrLabelOfVar(int var);
+// A new label record without a BuDDy variable yet.
+Tgr_Label TgrLabelNew(Tgr_Network* network, Tgr_Vertex* vertex);
+// Places labels, in this order, as new BuDDy variables at the end of the order;
+// spareAfter[k] extra variables are kept right after the k-th.
+void TgrPlaceLabels(const std::vector<Tgr_Label>& labels, const std::vector<int>& spareAfter);
+// The shadow variable of a label (created last in the order when it has none).
+Tgr_Label TgrShadow(Tgr_Label label);
+// Moves a vertex to the end of its network's vertex list.
+void TgrNetworkMoveVertexLast(Tgr_Network* network, Tgr_Vertex* vertex);
+
+// A conjunct of a relational product and its support (BuDDy variables).
+struct TgrPart {
+  Tgr_Bdd rel;
+  std::vector<int> support;
+};
+std::vector<int> TgrSupportVars(const Tgr_Bdd& f);
+// Orders parts so that quantifiable variables leave early, then conjoins
+// neighbours while the product stays under clusterLimit nodes.
+std::vector<TgrPart> TgrScheduleParts(std::vector<TgrPart> parts, const std::vector<char>& quantify,
+                                      long clusterLimit);
+// exists quantify . from and every part, quantifying each variable right after
+// its last part (quantify is indexed by BuDDy variable; missing entries are 0).
+Tgr_Bdd TgrRelProduct(const Tgr_Bdd& from, const std::vector<TgrPart>& parts, const std::vector<char>& quantify);
+// Renames BuDDy variables by pairs (from[k] -> to[k]), with a cached pair table.
+Tgr_Bdd TgrReplace(const Tgr_Bdd& f, const std::vector<int>& from, const std::vector<int>& to);
+
+#endif
