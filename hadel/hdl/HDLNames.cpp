@@ -1,6 +1,9 @@
 // Name builders shared by the Verilog and VHDL printers.
 #include "hadel/hdl/HDLNames.h"
 
+#include <cctype>
+#include <set>
+
 #include "hadel/VORSAK/errors.h"
 
 namespace hadel {
@@ -61,8 +64,31 @@ std::string VHDLGetTypeName(DCIndex type, const DCPackage& package) {
   return name;
 }
 
+namespace {
+// The reserved words of VHDL-2008, which no identifier may be.
+const std::set<std::string>& vhdlReservedWords() {
+  static const std::set<std::string> words = {
+      "abs", "access", "after", "alias", "all", "and", "architecture", "array", "assert", "assume",
+      "assume_guarantee", "attribute", "begin", "block", "body", "buffer", "bus", "case", "component",
+      "configuration", "constant", "context", "cover", "default", "disconnect", "downto", "else", "elsif",
+      "end", "entity", "exit", "fairness", "file", "for", "force", "function", "generate", "generic",
+      "group", "guarded", "if", "impure", "in", "inertial", "inout", "is", "label", "library", "linkage",
+      "literal", "loop", "map", "mod", "nand", "new", "next", "nor", "not", "null", "of", "on", "open",
+      "or", "others", "out", "package", "parameter", "port", "postponed", "procedure", "process",
+      "property", "protected", "pure", "range", "record", "register", "reject", "release", "rem",
+      "report", "restrict", "restrict_guarantee", "return", "rol", "ror", "select", "sequence", "severity",
+      "shared", "signal", "sla", "sll", "sra", "srl", "strong", "subtype", "then", "to", "transport",
+      "type", "unaffected", "units", "until", "use", "variable", "vmode", "vprop", "vunit", "wait", "when",
+      "while", "with", "xnor", "xor"};
+  return words;
+}
+}  // namespace
+
 bool IsVhdlIdentifier(const std::string& text) {
   if (text.empty()) return false;
+  std::string lower = text;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (vhdlReservedWords().count(lower) != 0) return false;
   auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
   if (!letter(text[0]) || text.back() == '_') return false;
   for (size_t i = 1; i < text.size(); ++i) {

@@ -28,7 +28,7 @@ std::string VHDLPredefTypeName(int n);
 // The VHDL name of a type: predefined, or the user type's name.
 std::string VHDLGetTypeName(DCIndex type, const DCPackage& package);
 // True when text is a VHDL basic identifier: a letter, then letters, digits and
-// single underscores, not ending with an underscore.
+// single underscores, not ending with an underscore, and no reserved word.
 bool IsVhdlIdentifier(const std::string& text);
 
 std::string GenerateName(int n);

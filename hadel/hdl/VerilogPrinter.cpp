@@ -1,4 +1,5 @@
 // Verilog printer: one file per package, one module per given node.
+#include <memory>
 #include <set>
 #include <sstream>
 
@@ -354,15 +355,10 @@ class VerilogPrinter {
     // loop through the flow itself.
     if (!continuous) {
       f_.indent();
-    } else if (h_.getSmvFlag()) {
-      f_.token(kAlways);
-      f_.token("@(");
-      printExp(act);
-      f_.token(") ");
-      f_.token(kBegin);
     } else {
       f_.token(kAlways);
       f_.token("@(*) ");
+      if (h_.getSmvFlag()) f_.token(kBegin);
     }
     f_.token("if (");
     printExp(act);
@@ -582,7 +578,7 @@ void printPackageVerilog(DCPackage* package, const HDLPrinter& printer) {
       const DCNodeEntry& e = package->get_node_table()[i];
       DCGivenNode* node = e.is_defined() ? e.get_def()->is_given() : nullptr;
       if (node == nullptr) Error("DCPackage::printVerilog: only given node are processed\n");
-      Hadel* h = computeHadel(package, node);
+      std::unique_ptr<Hadel> h(computeHadel(package, node));
       h->setSmvFlag(printer.getSmvFlag());
       h->setSortedFlag(printer.getSortedFlag());
       f.printVerilog(*h);

@@ -2,6 +2,7 @@
 // for the package's declarations, and one entity with its architecture per node.
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <set>
 
 #include "hadel/VORSAK/errors.h"
@@ -608,18 +609,24 @@ void printPackageVhdl(DCPackage* package, const HDLPrinter& printer) {
     f.token("library IEEE;");
     f.nl();
     f.nl();
-    if (package->get_type_table_size() + package->get_constant_table_size() + package->get_function_table_size() +
-            package->get_proc_table_size() > 0) {
-      VhdlDataPrinter(f, *package).printDataPackageDeclaration();
+    bool data = package->get_type_table_size() + package->get_constant_table_size() +
+                    package->get_function_table_size() + package->get_proc_table_size() > 0;
+    auto useClause = [&] {
       f.token("use WORK." + DataPackageName(package->get_package_name()) + ".all;");
       f.nl();
       f.nl();
+    };
+    if (data) {
+      VhdlDataPrinter(f, *package).printDataPackageDeclaration();
+      useClause();
     }
     for (int i = 0; i < package->get_node_table_size(); ++i) {
+      // A use clause reaches the next entity only: every later one needs its own.
+      if (data && i > 0) useClause();
       const DCNodeEntry& e = package->get_node_table()[i];
       DCGivenNode* node = e.is_defined() ? e.get_def()->is_given() : nullptr;
       if (node == nullptr) Error("DCPackage::printVhdl: only given node are processed\n");
-      Hadel* h = computeHadel(package, node);
+      std::unique_ptr<Hadel> h(computeHadel(package, node));
       h->setSortedFlag(printer.getSortedFlag());
       f.printVhdl(*h);
       f.reset();

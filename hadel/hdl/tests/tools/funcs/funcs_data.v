@@ -1,0 +1,2 @@
+// Macros that the package's Verilog takes from its data file.
+`define limit 100
