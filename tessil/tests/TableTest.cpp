@@ -204,6 +204,23 @@ TEST(NetTableTest, AddCountsRegistersAndDumbNetsFillGaps) {
   EXPECT_FALSE(nets.Get(3)->IsDumb());
 }
 
+TEST(NetTableTest, RenumberMovesNetsAndRewritesReferences) {
+  NetTable nets(3, 0, 0);
+  nets.Set(new StandardNet(NI(0), Id("a", 0), nullptr, Ref(-2), nullptr));
+  nets.Set(new StandardNet(NI(1), Id("b", 0), Nums({0}),
+                           new OrNetExpr(Refs({Ref(0), Ref(-2, true)})), nullptr));
+  nets.Set(new RegisterNet(NI(2), Id("c", 0), nullptr,
+                           new RegNetExpr(new PredefinedIndex(1), Ref(0, true)), nullptr));
+  const int map[] = {2, 0, 1};
+  nets.Renumber(3, map);
+  EXPECT_EQ(Printed(nets),
+            "nets: 3\nregisters: 0\nsignals: 0\n"
+            "0: b 0 trace:  \naccess: (2)\n\nor: (2 !$1)\n\n"
+            "1: c 0 trace:  \nreg: $1 !2\n\n"
+            "2: a 0 trace:  \n$1\n\n"
+            "end:\n\n");
+}
+
 TEST(SignalTableTest, AddCountsInterfaceSignals) {
   SignalTable signals(3);
   signals.Add(new InputSignal(NI(0), new Ident("I"), NI(0), new PureSignalChannel(), NI(0), NI(1),
