@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -96,4 +97,20 @@ TEST(StringArray, BoundsGrowPerPart) {
   EXPECT_EQ(a.get_bound(), 3);
   EXPECT_STREQ(a[9], "nine");
   EXPECT_STREQ(a[1], "one");
+}
+
+TEST(SymbolTable, ListingAndStatistics) {
+  SymbolTable t;
+  t.add("alpha");
+  t.add("b");
+  testing::internal::CaptureStdout();
+  t.print();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "symbol[  1]= \"alpha\"\nsymbol[  2]= \"b\"\n");
+  FILE* f = std::tmpfile();
+  t.print_statistics(f);
+  std::rewind(f);
+  char buffer[256] = {};
+  size_t n = std::fread(buffer, 1, sizeof buffer - 1, f);
+  std::fclose(f);
+  EXPECT_EQ(std::string(buffer, n), "hash size  :  5041\noccupied   :     2\ncoll max   :     0\nnb strings :     2\n");
 }
