@@ -200,8 +200,9 @@ int Tgr_BddTestAnd(const Tgr_Bdd& f, const Tgr_Bdd& g) {
   // exists (all variables) . f and g is One exactly when they meet; the
   // conjunction itself is never built.
   if (f.IsZero() || g.IsZero()) return 0;
-  Tgr_Bdd sf = Wrap(bdd_support(f.Root()));
-  Tgr_Bdd sg = Wrap(bdd_support(g.Root()));
+  // The package gives Zero as the support of a constant.
+  Tgr_Bdd sf = f.Root() < 2 ? Tgr_BddOne() : Wrap(bdd_support(f.Root()));
+  Tgr_Bdd sg = g.Root() < 2 ? Tgr_BddOne() : Wrap(bdd_support(g.Root()));
   Tgr_Bdd all = Tgr_BddAnd(sf, sg);  // the conjunction of two positive cubes is their union
   return bdd_appex(f.Root(), g.Root(), bddop_and, all.Root()) == bddtrue ? 1 : 0;
 }
@@ -298,6 +299,16 @@ Tgr_Bdd Tgr_BddSubst(const Tgr_Bdd& f, const Tgr_SubstList& substitution) {
       key.emplace_back(v, r);
     }
     hold.push_back(p.bdd);
+  }
+  if (rename) {
+    // The package renames only into variables that f does not keep: a target
+    // that f mentions must itself be renamed.
+    std::vector<int> support = TgrSupportVars(f);
+    std::sort(support.begin(), support.end());
+    for (auto& kv : key)
+      if (kv.first != kv.second && std::binary_search(support.begin(), support.end(), kv.second) &&
+          !seen.count(kv.second))
+        rename = false;
   }
   if (rename) {
     std::vector<int> from, to;

@@ -1,0 +1,340 @@
+// BDD operations of the kit against truth tables of random functions.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "pruv/kit/tests/TgrTestSupport.h"
+
+namespace {
+
+constexpr int kVars = 5;
+
+class BddTest : public ::testing::Test {
+ protected:
+  TruthSpace space{kVars};
+  std::mt19937_64 rng{12345};
+  uint64_t Random() { return rng() & space.Mask(); }
+  Tgr_LabelList RandomSubset() {
+    Tgr_LabelList list;
+    for (Tgr_Label l : space.vars)
+      if (rng() & 1) list.push_back(l);
+    return list;
+  }
+  // Table of exists vars . table.
+  uint64_t ExistTable(uint64_t t, const Tgr_LabelList& vars) {
+    for (Tgr_Label l : vars) {
+      int k = static_cast<int>(std::find(space.vars.begin(), space.vars.end(), l) - space.vars.begin());
+      uint64_t r = 0;
+      for (int m = 0; m < space.Size(); ++m)
+        if (((t >> m) & 1) || ((t >> (m ^ (1 << k))) & 1)) r |= 1ull << m;
+      t = r;
+    }
+    return t;
+  }
+};
+
+struct BinaryCase {
+  const char* name;
+  std::function<Tgr_Bdd(const Tgr_Bdd&, const Tgr_Bdd&)> op;
+  std::function<uint64_t(uint64_t, uint64_t)> table;
+};
+
+const BinaryCase kBinary[] = {
+    {"And", Tgr_BddAnd, [](uint64_t a, uint64_t b) { return a & b; }},
+    {"Or", Tgr_BddOr, [](uint64_t a, uint64_t b) { return a | b; }},
+    {"Xor", Tgr_BddXor, [](uint64_t a, uint64_t b) { return a ^ b; }},
+    {"Subtract", Tgr_BddSubtract, [](uint64_t a, uint64_t b) { return a & ~b; }},
+    {"Equiv", Tgr_BddEquiv, [](uint64_t a, uint64_t b) { return ~(a ^ b); }},
+    {"NotFirst", [](const Tgr_Bdd& a, const Tgr_Bdd&) { return Tgr_BddNot(a); },
+     [](uint64_t a, uint64_t) { return ~a; }},
+    {"Operators", [](const Tgr_Bdd& a, const Tgr_Bdd& b) { return (a & !b) | (!a & b); },
+     [](uint64_t a, uint64_t b) { return a ^ b; }},
+};
+
+class BinaryOpTest : public BddTest, public ::testing::WithParamInterface<BinaryCase> {};
+
+TEST_P(BinaryOpTest, MatchesTruthTable) {
+  for (int trial = 0; trial < 60; ++trial) {
+    uint64_t a = Random(), b = Random();
+    Tgr_Bdd r = GetParam().op(space.FromTable(a), space.FromTable(b));
+    EXPECT_EQ(space.ToTable(r), GetParam().table(a, b) & space.Mask()) << GetParam().name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ops, BinaryOpTest, ::testing::ValuesIn(kBinary),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BddTest, HandlesAreCanonicalAndTestsAgree) {
+  for (int trial = 0; trial < 60; ++trial) {
+    uint64_t a = Random(), b = Random();
+    Tgr_Bdd fa = space.FromTable(a), fb = space.FromTable(b);
+    EXPECT_EQ(fa == fb, a == b);
+    EXPECT_EQ(Tgr_BddTestAnd(fa, fb), (a & b) != 0);
+    EXPECT_EQ(Tgr_BddTestImplies(fa, fb), (a & ~b) == 0);
+    EXPECT_EQ(Tgr_BddTestIsZero(fa), a == 0);
+    EXPECT_EQ(space.ToTable(Tgr_BddIte(fa, fb, Tgr_BddNot(fb))), ((a & b) | (~a & ~b)) & space.Mask());
+  }
+}
+
+TEST_F(BddTest, TestAndWithConstants) {
+  // Constants have no support: the test must still see that they meet.
+  Tgr_Bdd x = Tgr_BddCreateAtomic(space.vars[0]);
+  const struct {
+    Tgr_Bdd f, g;
+    int meet;
+  } rows[] = {
+      {x, Tgr_BddOne(), 1},           {Tgr_BddOne(), x, 1},
+      {Tgr_BddOne(), Tgr_BddOne(), 1}, {x, Tgr_BddZero(), 0},
+      {Tgr_BddNot(x), x, 0},          {Tgr_BddOne(), Tgr_BddZero(), 0},
+  };
+  for (const auto& row : rows) EXPECT_EQ(Tgr_BddTestAnd(row.f, row.g), row.meet);
+}
+
+TEST_F(BddTest, QuantificationMatchesTruthTable) {
+  for (int trial = 0; trial < 60; ++trial) {
+    uint64_t a = Random(), b = Random();
+    Tgr_LabelList vars = RandomSubset();
+    Tgr_Bdd fa = space.FromTable(a), fb = space.FromTable(b);
+    EXPECT_EQ(space.ToTable(Tgr_BddExist(fa, vars)), ExistTable(a, vars));
+    uint64_t forall = ~ExistTable(~a & space.Mask(), vars) & space.Mask();
+    EXPECT_EQ(space.ToTable(Tgr_BddForall(fa, vars)), forall);
+    EXPECT_EQ(space.ToTable(Tgr_BddExistAnd(fa, fb, vars)), ExistTable(a & b, vars));
+    EXPECT_EQ(space.ToTable(Tgr_BddExistAndVine(fa, fb, Tgr_BddCubeFromLabels(vars))), ExistTable(a & b, vars));
+  }
+}
+
+TEST_F(BddTest, SubstitutionIsSimultaneous) {
+  for (int trial = 0; trial < 60; ++trial) {
+    uint64_t f = Random();
+    // Replace a random subset of variables by random functions, or by other
+    // variables (a renaming, which may swap variables).
+    bool renaming = trial % 2 == 0;
+    std::vector<int> perm(kVars);
+    for (int k = 0; k < kVars; ++k) perm[k] = k;
+    std::shuffle(perm.begin(), perm.end(), rng);
+    std::vector<uint64_t> value(kVars);
+    Tgr_SubstList subst;
+    for (int k = 0; k < kVars; ++k) {
+      value[k] = space.Var(k);
+      if (rng() % 3 == 0) continue;
+      value[k] = renaming ? space.Var(perm[k]) : Random();
+      subst.push_back({space.vars[k], space.FromTable(value[k])});
+    }
+    uint64_t expected = 0;
+    for (int m = 0; m < space.Size(); ++m) {
+      int image = 0;
+      for (int k = 0; k < kVars; ++k)
+        if ((value[k] >> m) & 1) image |= 1 << k;
+      if ((f >> image) & 1) expected |= 1ull << m;
+    }
+    EXPECT_EQ(space.ToTable(Tgr_BddSubst(space.FromTable(f), subst)), expected) << "trial " << trial;
+    Tgr_Cbf cbf = Tgr_CbfCreate(space.FromTable(f), subst);
+    EXPECT_EQ(space.ToTable(Tgr_CbfGetEquivalentBdd(cbf)), expected);
+  }
+}
+
+TEST_F(BddTest, SimplificationAgreesOnCareSet) {
+  for (int trial = 0; trial < 60; ++trial) {
+    uint64_t f = Random(), care = Random() | 1;
+    Tgr_Bdd ff = space.FromTable(f), cc = space.FromTable(care);
+    Tgr_Bdd r = Tgr_BddRestrict(ff, cc), g = Tgr_BddGeneralizedCofactor(ff, cc);
+    EXPECT_EQ(space.ToTable(r) & care, f & care);
+    EXPECT_EQ(space.ToTable(g) & care, f & care);
+    for (Tgr_Label l : Tgr_BddGetSupport(r)) {
+      Tgr_LabelList s = Tgr_BddGetSupport(ff);
+      EXPECT_NE(std::find(s.begin(), s.end(), l), s.end()) << "restrict added a variable";
+    }
+  }
+}
+
+TEST_F(BddTest, CompatibleProjectionChoosesSmallestMemberPerClass) {
+  // x = vars 0,1 and y = vars 2,3,4; the smallest x in variable order, 0 first.
+  Tgr_LabelList x{space.vars[0], space.vars[1]};
+  for (int trial = 0; trial < 60; ++trial) {
+    uint64_t rel = Random();
+    uint64_t p = space.ToTable(Tgr_BddCProjectRelation(space.FromTable(rel), x));
+    for (int y = 0; y < 8; ++y) {
+      int chosen = -1;
+      // Candidates in order: var0 is the first variable, so it weighs most.
+      for (int cand : {0, 2, 1, 3}) {
+        int m = cand | (y << 2);
+        if ((rel >> m) & 1) {
+          chosen = m;
+          break;
+        }
+      }
+      for (int xv = 0; xv < 4; ++xv) {
+        int m = xv | (y << 2);
+        EXPECT_EQ((p >> m) & 1, m == chosen ? 1u : 0u) << "trial " << trial << " y " << y << " x " << xv;
+      }
+    }
+  }
+}
+
+TEST_F(BddTest, OnsetSizeQuantifiesVariablesOutsideTheList) {
+  for (int trial = 0; trial < 60; ++trial) {
+    uint64_t f = Random();
+    Tgr_LabelList list = RandomSubset();
+    Tgr_LabelList others;
+    for (Tgr_Label l : space.vars)
+      if (std::find(list.begin(), list.end(), l) == list.end()) others.push_back(l);
+    uint64_t projected = ExistTable(f, others);
+    // Each minterm over the list shows 2^|others| times in the projected table.
+    double expected = static_cast<double>(__builtin_popcountll(projected)) / (1 << others.size());
+    EXPECT_DOUBLE_EQ(Tgr_BddGetOnsetSize(space.FromTable(f), list), expected);
+  }
+  // A variable of the list that f does not mention doubles the count.
+  Tgr_Label extra = Tgr_LabelCreate();
+  Tgr_Bdd x0 = Tgr_BddCreateAtomic(space.vars[0]);
+  EXPECT_DOUBLE_EQ(Tgr_BddGetOnsetSize(x0, {space.vars[0], extra}), 2.0);
+  EXPECT_DOUBLE_EQ(Tgr_BddGetOnsetSize(Tgr_BddOne(), {}), 1.0);
+  EXPECT_DOUBLE_EQ(Tgr_BddGetOnsetSize(Tgr_BddZero(), {extra}), 0.0);
+}
+
+struct Collected {
+  std::vector<Tgr_LiteralList> cubes;
+  std::size_t stopAfter = 1000;
+};
+int Collect(const Tgr_LiteralList& cube, void* user) {
+  auto* c = static_cast<Collected*>(user);
+  c->cubes.push_back(cube);
+  return c->cubes.size() < c->stopAfter ? 1 : 0;
+}
+
+TEST_F(BddTest, EnumerationGivesOrderedDisjointCover) {
+  for (int trial = 0; trial < 60; ++trial) {
+    uint64_t f = Random();
+    Collected c;
+    EXPECT_EQ(Tgr_BddEnumOnsetPaths(space.FromTable(f), Collect, &c), 1);
+    uint64_t cover = 0;
+    int previous = -1;
+    for (const auto& cube : c.cubes) {
+      uint64_t t = space.ToTable(Tgr_LiteralListAnd(cube));
+      EXPECT_EQ(cover & t, 0u) << "cubes overlap";
+      cover |= t;
+      // Literals come last variable first.
+      for (std::size_t k = 1; k < cube.size(); ++k) EXPECT_GT(Tgr_LabelCompareOrder(cube[k - 1].label, cube[k].label), 0);
+      // Depth first, 0 before 1: the smallest minterm of each cube grows, read
+      // with the first variable most significant.
+      int key = 0;
+      for (int k = 0; k < kVars; ++k) {
+        int bit = 0;
+        for (const auto& lit : cube)
+          if (lit.label == space.vars[k]) bit = lit.polarity;
+        key = key * 2 + bit;
+      }
+      EXPECT_GT(key, previous);
+      previous = key;
+    }
+    EXPECT_EQ(cover, f);
+    if (f != 0) EXPECT_EQ(Tgr_BddGetOnsetCube(space.FromTable(f)), c.cubes.front());
+  }
+  Collected first;
+  first.stopAfter = 1;
+  EXPECT_EQ(Tgr_BddEnumOnsetPaths(space.FromTable(0x0f0f0f0f0full & space.Mask()), Collect, &first), 0);
+  EXPECT_EQ(first.cubes.size(), 1u);
+}
+
+TEST_F(BddTest, OnsetMintermIsTheSmallestInVariableOrder) {
+  Tgr_LabelList reversed(space.vars.rbegin(), space.vars.rend());
+  for (int trial = 0; trial < 60; ++trial) {
+    uint64_t f = Random() | (1ull << 7);
+    Tgr_LiteralList m = Tgr_BddGetOnsetMinterm(space.FromTable(f), reversed);
+    ASSERT_EQ(m.size(), reversed.size());
+    int best = -1;
+    for (int key = 0; key < space.Size() && best < 0; ++key) {
+      int minterm = 0;  // key read with var0 most significant
+      for (int k = 0; k < kVars; ++k)
+        if ((key >> (kVars - 1 - k)) & 1) minterm |= 1 << k;
+      if ((f >> minterm) & 1) best = minterm;
+    }
+    for (std::size_t k = 0; k < m.size(); ++k) {
+      EXPECT_EQ(m[k].label, reversed[k]) << "list order kept";
+      int var = kVars - 1 - static_cast<int>(k);
+      EXPECT_EQ(m[k].polarity, (best >> var) & 1);
+    }
+  }
+}
+
+TEST_F(BddTest, IsopIsAnIrredundantPrimeCoverBetweenBounds) {
+  for (int trial = 0; trial < 80; ++trial) {
+    uint64_t lower = Random() & Random(), upper = lower | Random();
+    Tgr_CubeSet cubes = Tgr_CubeSetIsop(space.FromTable(lower), space.FromTable(upper));
+    uint64_t cover = space.ToTable(Tgr_CubeSetToBdd(cubes));
+    EXPECT_EQ(lower & ~cover, 0u) << "cover below lower";
+    EXPECT_EQ(cover & ~upper, 0u) << "cover above upper";
+    for (std::size_t k = 0; k < cubes.size(); ++k) {
+      Tgr_CubeSet rest = cubes;
+      rest.erase(rest.begin() + static_cast<long>(k));
+      EXPECT_NE(lower & ~space.ToTable(Tgr_CubeSetToBdd(rest)), 0u) << "redundant cube";
+      for (std::size_t j = 0; j < cubes[k].size(); ++j) {
+        Tgr_LiteralList bigger = cubes[k];
+        bigger.erase(bigger.begin() + static_cast<long>(j));
+        EXPECT_NE(space.ToTable(Tgr_LiteralListAnd(bigger)) & ~upper, 0u) << "cube not prime";
+      }
+    }
+  }
+  EXPECT_TRUE(Tgr_CubeSetIsop(Tgr_BddZero(), Tgr_BddOne()).empty());
+  EXPECT_EQ(Tgr_CubeSetIsop(Tgr_BddOne(), Tgr_BddOne()), Tgr_CubeSet{Tgr_LiteralList{}});
+}
+
+TEST_F(BddTest, ImageAndPreImageOfFunctionVectors) {
+  // Vector over the first three variables, functions of all five.
+  for (int trial = 0; trial < 40; ++trial) {
+    uint64_t fn[3] = {Random(), Random(), Random()};
+    uint64_t care = Random();
+    Tgr_Vbf vector;
+    for (int k = 0; k < 3; ++k) vector.push_back({space.vars[k], space.FromTable(fn[k])});
+    uint64_t image = 0;  // over vars 0..2, the others free
+    for (int m = 0; m < space.Size(); ++m) {
+      if (!((care >> m) & 1)) continue;
+      int point = 0;
+      for (int k = 0; k < 3; ++k) point |= static_cast<int>((fn[k] >> m) & 1) << k;
+      for (int rest = 0; rest < 4; ++rest) image |= 1ull << (point | (rest << 3));
+    }
+    EXPECT_EQ(space.ToTable(Tgr_VbfGetImage(vector, space.FromTable(care))), image) << "trial " << trial;
+    Tgr_SubstList renaming;
+    Tgr_Vbf reduced = Tgr_VbfGetIrredundant(vector, renaming);
+    EXPECT_EQ(space.ToTable(Tgr_CbfGetEquivalentBdd(Tgr_CbfCreate(Tgr_VbfGetImage(reduced, space.FromTable(care)),
+                                                                  renaming))),
+              image);
+    uint64_t set = Random(), pre = 0;
+    for (int m = 0; m < space.Size(); ++m) {
+      int point = m & ~7;
+      for (int k = 0; k < 3; ++k) point |= static_cast<int>((fn[k] >> m) & 1) << k;
+      if ((set >> point) & 1) pre |= 1ull << m;
+    }
+    EXPECT_EQ(space.ToTable(Tgr_VbfGetReverseImage(vector, space.FromTable(set))), pre);
+  }
+}
+
+TEST_F(BddTest, CharacteristicFunctionsKeepOrApplyRenaming) {
+  Tgr_SubstList swap{{space.vars[0], Tgr_BddCreateAtomic(space.vars[1])},
+                     {space.vars[1], Tgr_BddCreateAtomic(space.vars[0])}};
+  for (int trial = 0; trial < 30; ++trial) {
+    uint64_t a = Random(), b = Random();
+    Tgr_Cbf fa = Tgr_CbfCreate(space.FromTable(a), swap), fb = Tgr_CbfCreate(space.FromTable(b), swap);
+    Tgr_Cbf plain(space.FromTable(b));
+    uint64_t ea = space.ToTable(Tgr_CbfGetEquivalentBdd(fa)), eb = space.ToTable(Tgr_CbfGetEquivalentBdd(fb));
+    EXPECT_EQ(space.ToTable(Tgr_CbfGetEquivalentBdd(Tgr_CbfAnd(fa, fb))), ea & eb);
+    EXPECT_EQ(Tgr_CbfAnd(fa, fb).GetSubstList().size(), 2u) << "a shared renaming stays pending";
+    EXPECT_EQ(space.ToTable(Tgr_CbfGetEquivalentBdd(Tgr_CbfOr(fa, plain))), ea | b);
+    EXPECT_EQ(space.ToTable(Tgr_CbfGetEquivalentBdd(Tgr_CbfSubtract(fa, plain))), ea & ~b);
+    EXPECT_EQ(Tgr_CbfTestIsZero(Tgr_CbfSubtract(fa, fa)), 1);
+    EXPECT_EQ(space.ToTable(Tgr_CbfGetEquivalentBdd(Tgr_CbfExist(fa, {space.vars[0]}))), ExistTable(ea, {space.vars[0]}));
+  }
+}
+
+TEST_F(BddTest, NewVariablesFollowTheGivenOne) {
+  Tgr_Label a = space.vars[1];
+  Tgr_Label after = Tgr_LabelCreateAfter(a);
+  EXPECT_GT(Tgr_LabelCompareOrder(after, a), 0);
+  EXPECT_LT(Tgr_LabelCompareOrder(a, after), 0);
+  EXPECT_EQ(Tgr_LabelCompareOrder(a, a), 0);
+  Tgr_LabelList list{space.vars[3], after, space.vars[0], a};
+  Tgr_LabelListSortByOrder(list);
+  for (std::size_t k = 1; k < list.size(); ++k) EXPECT_LT(Tgr_LabelCompareOrder(list[k - 1], list[k]), 0);
+}
+
+}  // namespace

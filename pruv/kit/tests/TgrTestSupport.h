@@ -1,0 +1,48 @@
+// Helpers of the kit's tests: truth tables of BDDs over a few variables.
+#ifndef PRUV_KIT_TESTS_TGRTESTSUPPORT_H
+#define PRUV_KIT_TESTS_TGRTESTSUPPORT_H
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "pruv/kit/TgrKit.h"
+
+// Truth tables over vars.size() <= 6 variables: bit m is the value at minterm m,
+// where bit k of m is the value of vars[k].
+struct TruthSpace {
+  std::vector<Tgr_Label> vars;
+  explicit TruthSpace(int n) {
+    Tgr_UtilLibInit();
+    Tgr_TgrLibInit();
+    for (int k = 0; k < n; ++k) vars.push_back(Tgr_LabelCreate());
+  }
+  int Size() const { return 1 << vars.size(); }
+  uint64_t Mask() const { return Size() == 64 ? ~0ull : ((1ull << Size()) - 1); }
+  Tgr_Bdd Minterm(int m) const {
+    Tgr_LiteralList cube;
+    for (std::size_t k = 0; k < vars.size(); ++k) cube.push_back({vars[k], (m >> k) & 1});
+    return Tgr_LiteralListAnd(cube);
+  }
+  Tgr_Bdd FromTable(uint64_t table) const {
+    Tgr_Bdd f = Tgr_BddZero();
+    for (int m = 0; m < Size(); ++m)
+      if ((table >> m) & 1) f = Tgr_BddOr(f, Minterm(m));
+    return f;
+  }
+  uint64_t ToTable(const Tgr_Bdd& f) const {
+    uint64_t t = 0;
+    for (int m = 0; m < Size(); ++m)
+      if (!Tgr_BddAnd(f, Minterm(m)).IsZero()) t |= 1ull << m;
+    return t;
+  }
+  // The table of variable k.
+  uint64_t Var(int k) const {
+    uint64_t t = 0;
+    for (int m = 0; m < Size(); ++m)
+      if ((m >> k) & 1) t |= 1ull << m;
+    return t;
+  }
+};
+
+#endif
