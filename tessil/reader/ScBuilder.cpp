@@ -55,19 +55,32 @@ int ScBuilder::DeclaredCount(int value) {
 
 static QuorinTable* NewTable(ScTableKind kind, int declared) {
   switch (kind) {
-    case ScTableKind::Instance: return new InstanceTable(declared, new tessil::NumIndex(0));
-    case ScTableKind::Type: return new TypeTable(declared);
-    case ScTableKind::Constant: return new ConstantTable(declared);
-    case ScTableKind::Function: return new FunctionTable(declared);
-    case ScTableKind::Procedure: return new ProcedureTable(declared);
-    case ScTableKind::Signal: return new SignalTable(declared);
-    case ScTableKind::Implication: return new ImplicationTable(declared);
-    case ScTableKind::Exclusion: return new ExclusionTable(declared);
-    case ScTableKind::Variable: return new VariableTable(declared);
-    case ScTableKind::Task: return new TaskTable(declared);
-    case ScTableKind::Exec: return new ExecTable(declared);
-    case ScTableKind::Action: return new ActionTable(declared);
-    case ScTableKind::Pause: return new PauseTable(declared);
+    case ScTableKind::Instance:
+      return new InstanceTable(declared, new tessil::NumIndex(0));
+    case ScTableKind::Type:
+      return new TypeTable(declared);
+    case ScTableKind::Constant:
+      return new ConstantTable(declared);
+    case ScTableKind::Function:
+      return new FunctionTable(declared);
+    case ScTableKind::Procedure:
+      return new ProcedureTable(declared);
+    case ScTableKind::Signal:
+      return new SignalTable(declared);
+    case ScTableKind::Implication:
+      return new ImplicationTable(declared);
+    case ScTableKind::Exclusion:
+      return new ExclusionTable(declared);
+    case ScTableKind::Variable:
+      return new VariableTable(declared);
+    case ScTableKind::Task:
+      return new TaskTable(declared);
+    case ScTableKind::Exec:
+      return new ExecTable(declared);
+    case ScTableKind::Action:
+      return new ActionTable(declared);
+    case ScTableKind::Pause:
+      return new PauseTable(declared);
   }
   return nullptr;
 }
@@ -75,21 +88,45 @@ static QuorinTable* NewTable(ScTableKind kind, int declared) {
 // Hands a finished table to the module's setter of its kind.
 static void SetTable(ScModule* module, ScTableKind kind, QuorinTable* table) {
   switch (kind) {
-    case ScTableKind::Instance: module->SetInstanceTable(static_cast<InstanceTable*>(table)); break;
-    case ScTableKind::Type: module->SetTypeTable(static_cast<TypeTable*>(table)); break;
-    case ScTableKind::Constant: module->SetConstantTable(static_cast<ConstantTable*>(table)); break;
-    case ScTableKind::Function: module->SetFunctionTable(static_cast<FunctionTable*>(table)); break;
-    case ScTableKind::Procedure: module->SetProcedureTable(static_cast<ProcedureTable*>(table)); break;
-    case ScTableKind::Signal: module->SetSignalTable(static_cast<SignalTable*>(table)); break;
+    case ScTableKind::Instance:
+      module->SetInstanceTable(static_cast<InstanceTable*>(table));
+      break;
+    case ScTableKind::Type:
+      module->SetTypeTable(static_cast<TypeTable*>(table));
+      break;
+    case ScTableKind::Constant:
+      module->SetConstantTable(static_cast<ConstantTable*>(table));
+      break;
+    case ScTableKind::Function:
+      module->SetFunctionTable(static_cast<FunctionTable*>(table));
+      break;
+    case ScTableKind::Procedure:
+      module->SetProcedureTable(static_cast<ProcedureTable*>(table));
+      break;
+    case ScTableKind::Signal:
+      module->SetSignalTable(static_cast<SignalTable*>(table));
+      break;
     case ScTableKind::Implication:
       module->SetImplicationTable(static_cast<ImplicationTable*>(table));
       break;
-    case ScTableKind::Exclusion: module->SetExclusionTable(static_cast<ExclusionTable*>(table)); break;
-    case ScTableKind::Variable: module->SetVariableTable(static_cast<VariableTable*>(table)); break;
-    case ScTableKind::Task: module->SetTaskTable(static_cast<TaskTable*>(table)); break;
-    case ScTableKind::Exec: module->SetExecTable(static_cast<ExecTable*>(table)); break;
-    case ScTableKind::Action: module->SetActionTable(static_cast<ActionTable*>(table)); break;
-    case ScTableKind::Pause: module->SetPauseTable(static_cast<PauseTable*>(table)); break;
+    case ScTableKind::Exclusion:
+      module->SetExclusionTable(static_cast<ExclusionTable*>(table));
+      break;
+    case ScTableKind::Variable:
+      module->SetVariableTable(static_cast<VariableTable*>(table));
+      break;
+    case ScTableKind::Task:
+      module->SetTaskTable(static_cast<TaskTable*>(table));
+      break;
+    case ScTableKind::Exec:
+      module->SetExecTable(static_cast<ExecTable*>(table));
+      break;
+    case ScTableKind::Action:
+      module->SetActionTable(static_cast<ActionTable*>(table));
+      break;
+    case ScTableKind::Pause:
+      module->SetPauseTable(static_cast<PauseTable*>(table));
+      break;
   }
 }
 
@@ -111,8 +148,8 @@ void ScBuilder::EndTable() {
   std::vector<QuorinObject*> entries = table_->Numbered();
   for (std::size_t n = 0; n < entries.size(); ++n) {
     if (entries[n] == nullptr) {
-      std::string message = "entry " + std::to_string(n) + " of " +
-                            std::to_string(entries.size()) + " declared entries is missing";
+      std::string message = "entry " + std::to_string(n) + " of " + std::to_string(entries.size()) +
+                            " declared entries is missing";
       ScReaderError(message.c_str());
     }
   }
@@ -154,8 +191,8 @@ void ScBuilder::Type(tessil::Index* own, tessil::Ident* name, tessil::Index* ass
   StoreEntry(new tessil::Type(own, name, assign, equal, notEqual, cond, pragmas));
 }
 
-void ScBuilder::Constant(tessil::Index* own, tessil::Ident* name, tessil::Index* type,
-                         Expr* value, PragmaList* pragmas) {
+void ScBuilder::Constant(tessil::Index* own, tessil::Ident* name, tessil::Index* type, Expr* value,
+                         PragmaList* pragmas) {
   if (value == nullptr)
     StoreEntry(new tessil::Constant(own, name, type, pragmas));
   else
@@ -167,8 +204,8 @@ void ScBuilder::Function(tessil::Index* own, tessil::Ident* name, IndexList* arg
   StoreEntry(new tessil::Function(own, name, args, result, pragmas));
 }
 
-void ScBuilder::Procedure(tessil::Index* own, tessil::Ident* name, IndexList* refs,
-                          IndexList* vals, PragmaList* pragmas) {
+void ScBuilder::Procedure(tessil::Index* own, tessil::Ident* name, IndexList* refs, IndexList* vals,
+                          PragmaList* pragmas) {
   StoreEntry(new tessil::Procedure(own, name, refs, vals, pragmas));
 }
 
@@ -232,8 +269,7 @@ void ScBuilder::InputOutputSignal(tessil::Index* own, tessil::Ident* name, tessi
 void ScBuilder::ReturnSignal(tessil::Index* own, tessil::Ident* name, tessil::Index* action,
                              SignalChannel* channel, tessil::Index* bool1, tessil::Index* bool2,
                              tessil::Index* previous, PragmaList* pragmas) {
-  StoreEntry(
-      new tessil::ReturnSignal(own, name, action, channel, bool1, bool2, previous, pragmas));
+  StoreEntry(new tessil::ReturnSignal(own, name, action, channel, bool1, bool2, previous, pragmas));
 }
 
 void ScBuilder::SensorSignal(tessil::Index* own, tessil::Ident* name, SignalChannel* channel,
@@ -330,18 +366,18 @@ void ScBuilder::InputAction(tessil::Index* own, tessil::Index* signal, PragmaLis
 
 // ---- nets ----
 
-void ScBuilder::StandardNet(tessil::Index* own, tessil::NetId* id, IndexList* access,
-                            NetExpr* expr, PragmaList* pragmas) {
+void ScBuilder::StandardNet(tessil::Index* own, tessil::NetId* id, IndexList* access, NetExpr* expr,
+                            PragmaList* pragmas) {
   StoreNet(new tessil::StandardNet(own, id, access, expr, pragmas));
 }
 
-void ScBuilder::RegisterNet(tessil::Index* own, tessil::NetId* id, IndexList* access,
-                            NetExpr* expr, PragmaList* pragmas) {
+void ScBuilder::RegisterNet(tessil::Index* own, tessil::NetId* id, IndexList* access, NetExpr* expr,
+                            PragmaList* pragmas) {
   StoreNet(new tessil::RegisterNet(own, id, access, expr, pragmas));
 }
 
-void ScBuilder::ActionNet(tessil::Index* own, tessil::NetId* id, tessil::Index* action,
-                          int number, IndexList* access, NetExpr* expr, PragmaList* pragmas) {
+void ScBuilder::ActionNet(tessil::Index* own, tessil::NetId* id, tessil::Index* action, int number,
+                          IndexList* access, NetExpr* expr, PragmaList* pragmas) {
   StoreNet(new tessil::ActionNet(own, id, new ActionId(action, number), access, expr, pragmas));
 }
 
@@ -360,10 +396,18 @@ void ScBuilder::IftNet(tessil::Index* own, tessil::NetId* id, tessil::Index* act
 void ScBuilder::ControlNet(ScControlKind kind, tessil::Index* own, tessil::NetId* id,
                            PragmaList* pragmas) {
   switch (kind) {
-    case ScControlKind::Go: StoreNet(new GoNet(own, id, pragmas)); break;
-    case ScControlKind::Res: StoreNet(new ResNet(own, id, pragmas)); break;
-    case ScControlKind::Kill: StoreNet(new KillNet(own, id, pragmas)); break;
-    case ScControlKind::Stay: StoreNet(new StayNet(own, id, pragmas)); break;
+    case ScControlKind::Go:
+      StoreNet(new GoNet(own, id, pragmas));
+      break;
+    case ScControlKind::Res:
+      StoreNet(new ResNet(own, id, pragmas));
+      break;
+    case ScControlKind::Kill:
+      StoreNet(new KillNet(own, id, pragmas));
+      break;
+    case ScControlKind::Stay:
+      StoreNet(new StayNet(own, id, pragmas));
+      break;
   }
 }
 
@@ -413,8 +457,8 @@ void ScBuilder::OutputPresenceNet(tessil::Index* own, tessil::NetId* id, tessil:
 void ScBuilder::OutputUpdatedNet(tessil::Index* own, tessil::NetId* id, tessil::Index* signal,
                                  tessil::Index* action, int number, IndexList* access,
                                  NetExpr* expr, PragmaList* pragmas) {
-  StoreNet(new tessil::OutputUpdatedNet(own, id, signal, new ActionId(action, number), access,
-                                        expr, pragmas));
+  StoreNet(new tessil::OutputUpdatedNet(own, id, signal, new ActionId(action, number), access, expr,
+                                        pragmas));
 }
 
 void ScBuilder::PauseNet(tessil::Index* own, tessil::NetId* id, tessil::Index* pause,
@@ -438,8 +482,12 @@ void ScBuilder::SelectionNet(ScSelectionKind kind, tessil::Index* own, tessil::N
     case ScSelectionKind::Root:
       StoreNet(new SelectionRootNet(own, id, access, expr, pragmas));
       break;
-    case ScSelectionKind::Inc: StoreNet(new SelectionIncNet(own, id, access, expr, pragmas)); break;
-    case ScSelectionKind::Par: StoreNet(new SelectionParNet(own, id, access, expr, pragmas)); break;
+    case ScSelectionKind::Inc:
+      StoreNet(new SelectionIncNet(own, id, access, expr, pragmas));
+      break;
+    case ScSelectionKind::Par:
+      StoreNet(new SelectionParNet(own, id, access, expr, pragmas));
+      break;
   }
 }
 
@@ -484,8 +532,8 @@ void ScBuilder::BeginRun(tessil::Ident* name, tessil::Ident* second) {
 void ScBuilder::RunInstance(int instance) { runInstance_ = instance; }
 
 void ScBuilder::RunRenamings(RenamingList* types, ConstantRenamingList* constants,
-                             RenamingList* functions, RenamingList* procedures,
-                             RenamingList* tasks, RenamingList* signals) {
+                             RenamingList* functions, RenamingList* procedures, RenamingList* tasks,
+                             RenamingList* signals) {
   run_->SetTypeRenamings(types);
   run_->SetConstantRenamings(constants);
   run_->SetFunctionRenamings(functions);

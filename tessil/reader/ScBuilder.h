@@ -28,8 +28,19 @@ class Run;
 
 // The declaration tables of a module, in the order the text must give them.
 enum class ScTableKind {
-  Instance, Type, Constant, Function, Procedure, Signal, Implication, Exclusion,
-  Variable, Task, Exec, Action, Pause
+  Instance,
+  Type,
+  Constant,
+  Function,
+  Procedure,
+  Signal,
+  Implication,
+  Exclusion,
+  Variable,
+  Task,
+  Exec,
+  Action,
+  Pause
 };
 enum class ScControlKind { Go, Res, Kill, Stay };
 enum class ScSelectionKind { Root, Inc, Par };
@@ -116,8 +127,8 @@ class ScBuilder {
   // Nets.
   void StandardNet(Index* own, NetId* id, IndexList* access, NetExpr* expr, PragmaList* pragmas);
   void RegisterNet(Index* own, NetId* id, IndexList* access, NetExpr* expr, PragmaList* pragmas);
-  void ActionNet(Index* own, NetId* id, Index* action, int number, IndexList* access,
-                 NetExpr* expr, PragmaList* pragmas);
+  void ActionNet(Index* own, NetId* id, Index* action, int number, IndexList* access, NetExpr* expr,
+                 PragmaList* pragmas);
   void AcquireNet(Index* own, NetId* id, Index* acquired, Index* action, int number,
                   IndexList* access, NetExpr* expr, PragmaList* pragmas);
   void IftNet(Index* own, NetId* id, Index* action, int number, IndexList* access, NetExpr* expr,
@@ -142,10 +153,9 @@ class ScBuilder {
                 PragmaList* pragmas);
   void PreNet(Index* own, NetId* id, Index* signal, IndexList* access, NetExpr* expr,
               PragmaList* pragmas);
-  void ExtensibleNet(Index* own, NetId* id, IndexList* access, NetExpr* expr,
-                     PragmaList* pragmas);
-  void SelectionNet(ScSelectionKind kind, Index* own, NetId* id, IndexList* access,
-                    NetExpr* expr, PragmaList* pragmas);
+  void ExtensibleNet(Index* own, NetId* id, IndexList* access, NetExpr* expr, PragmaList* pragmas);
+  void SelectionNet(ScSelectionKind kind, Index* own, NetId* id, IndexList* access, NetExpr* expr,
+                    PragmaList* pragmas);
   NetId* MakeNetId(Ident* name, Index* instance, Incarnation* incarnation);
   Incarnation* MakeTraceIncarnation();
   Incarnation* MakeNormalIncarnation(int first, int second);
@@ -161,9 +171,8 @@ class ScBuilder {
   // Run entries.
   void BeginRun(Ident* name, Ident* second);
   void RunInstance(int instance);
-  void RunRenamings(RenamingList* types, ConstantRenamingList* constants,
-                    RenamingList* functions, RenamingList* procedures, RenamingList* tasks,
-                    RenamingList* signals);
+  void RunRenamings(RenamingList* types, ConstantRenamingList* constants, RenamingList* functions,
+                    RenamingList* procedures, RenamingList* tasks, RenamingList* signals);
   void RunDepth(Incarnation* incarnation, Index* res, Index* stay, Index* sel, Index* kill,
                 Index* k0, Index* k1);
   void RunSurface(Incarnation* incarnation, Index* go, Index* kill, Index* k0, Index* k1);
@@ -203,14 +212,14 @@ class ScBuilder {
   void StoreEntry(class QuorinObject* object);
   void StoreNet(class Net* net);
 
-  int main_ = 0;              // flags of the header being read
+  int main_ = 0;  // flags of the header being read
   int sorted_ = 0;
   ScModule* module_ = nullptr;
   ScTableKind kind_ = ScTableKind::Instance;  // kind of the table being read
   QuorinTable* table_ = nullptr;              // table whose entries are being read
   NetTable* nets_ = nullptr;                  // net table being read
   int declaredNets_ = 0;
-  Run* run_ = nullptr;                // run entry being read
+  Run* run_ = nullptr;  // run entry being read
   int runInstance_ = 0;
   Incarnation* runIncarnation_ = nullptr;
 };

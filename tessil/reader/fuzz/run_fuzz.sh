@@ -15,8 +15,10 @@ corpus=$dir/screader_corpus
 mkdir -p "$corpus"
 find "$top/tessil/reader/tests/golden" -path '*/input/*' -type f -size -64k \
   -exec cp {} "$corpus/" \;
-# The modules live until exit by design; the sanitizer's leak report would be noise.
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=0
+# The modules live until exit by design (an input that fails half-way leaves its partial
+# module behind), so leak reports would be noise and the memory limit is raised; a small
+# quarantine keeps the growth down.
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=0:quarantine_size_mb=32
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-"$dir/tessil/reader/fuzz/screader_fuzz" -max_total_time="$seconds" -max_len=4096 \
-  -detect_leaks=0 -close_fd_mask=3 -dict="$here/sc.dict" -artifact_prefix="$dir/" "$corpus"
+"$dir/bin/screader_fuzz" -max_total_time="$seconds" -max_len=4096 \
+  -rss_limit_mb=6144 -detect_leaks=0 -close_fd_mask=3 -dict="$here/sc.dict" -artifact_prefix="$dir/" "$corpus"

@@ -46,7 +46,8 @@ TEST(ScReader, EmptyInputNeverCallsTheHook) {
 // The hook runs before the next token is read: the newline after "endmodule:" is
 // still unread, so the line counter stands on the "endmodule:" line.
 TEST(ScReader, HookRunsBeforeTheNextTokenIsRead) {
-  std::vector<HookCall> got = Read("sc8:\nmodule: a\nendmodule:\n\n\nsc8:\nmodule: b\n\nendmodule:\n");
+  std::vector<HookCall> got =
+      Read("sc8:\nmodule: a\nendmodule:\n\n\nsc8:\nmodule: b\n\nendmodule:\n");
   ASSERT_EQ(got.size(), 2u);
   EXPECT_STREQ(got[0].module->Name(), "a");
   EXPECT_EQ(got[0].line, 3);
@@ -108,7 +109,8 @@ TEST(ScReader, NetNumbersLeftOutBecomeDumbNets) {
 
 TEST(ScReader, RegisterCountsAreTheHeaderValues) {
   tessil::ScModule* m = ReadOne(
-      "sc8:\nmodule: m\nnets: 1 registers: 7 signals: 9\n0: r 0 trace: reg: $1 0\nend:\nendmodule:\n");
+      "sc8:\nmodule: m\nnets: 1 registers: 7 signals: 9\n0: r 0 trace: reg: $1 "
+      "0\nend:\nendmodule:\n");
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(m->GetNetTable()->RegisterCount(), 7);
   EXPECT_EQ(m->GetNetTable()->SignalCount(), 9);
