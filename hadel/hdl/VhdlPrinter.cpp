@@ -104,6 +104,18 @@ class VhdlExpPrinter {
     std::string op = form;
     if (op == "<>") op = "/=";  // VHDL's inequality
     if (op == "div") op = "/";  // VHDL's integer division
+    if (id == FN_DIV_I || id == FN_MOD_I || id == FN_DIV_F || id == FN_DIV_D) {
+      // A zero divisor is replaced by 1, as the Verilog text does.
+      need(2);
+      bool real = id != FN_DIV_I && id != FN_MOD_I;
+      printOperand(ops[0]);
+      f_.token(" " + op + " (");
+      printOperand(ops[1]);
+      f_.token(real ? " + REAL(BOOLEAN'POS(" : " + BOOLEAN'POS(");
+      printOperand(ops[1]);
+      f_.token(real ? " = 0.0)))" : " = 0))");
+      return;
+    }
     switch (format) {
       case IF_E1_THEN_E2_ELSE_E3:
         Error("VHDL: a conditional cannot stand inside an expression\n");
