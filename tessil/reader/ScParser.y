@@ -95,6 +95,7 @@ class ConstantRenaming;
 %type <renaming> renaming
 %type <constantRenaming> constant_renaming
 
+%expect 0
 %start module_list
 
 %%
