@@ -5,7 +5,11 @@ bin=$1 case=$2 work=$3
 scratch=$work/run
 rm -rf "$work"; mkdir -p "$scratch"
 if [ -d "$case/input" ]; then cp -a "$case/input/." "$scratch/"; fi
-snapshot() { (cd "$scratch" && find . -type f -print0 | sort -z | xargs -0 -r md5sum); }
+# One line per file, "<name><TAB><md5>", sorted for comm.
+snapshot() {
+  (cd "$scratch" && find . -type f -print0 | xargs -0 -r md5sum) |
+    sed -E 's/^([0-9a-f]+)  (.*)$/\2\t\1/' | LC_ALL=C sort
+}
 snapshot > "$work/before"
 
 stdin=/dev/null
@@ -33,7 +37,7 @@ if [ "$status" != "$want_status" ]; then
 fi
 
 # Files created or changed by the run must all be expected, and match.
-changed=$(comm -13 "$work/before" "$work/after" | sed 's/^[0-9a-f]*  \.\///')
+changed=$(LC_ALL=C comm -13 "$work/before" "$work/after" | cut -f1 | sed 's/^\.\///')
 expected_files=""
 if [ -d "$case/expected/files" ]; then
   expected_files=$(cd "$case/expected/files" && find . -type f | sed 's/^\.\///' | sort)
