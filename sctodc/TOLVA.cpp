@@ -47,20 +47,23 @@ void TOLVAConnexion::setBaseFlow(int variable, DCFlow* flow) {
 
 // ---------------------------------------------------------------- checked indexes
 
-int TOLVA::signalNumber(const Index* index, const char* operation) {
-  SignalTable* signals = module_->GetSignalTable();
-  if (!index || !index->IsNum() || index->Value() < 0 || index->Value() >= signals->Size() ||
-      !signals->Get(index->Value()))
+namespace {
+// The number of a numbered index that names a set entry of the table.
+template <class Table>
+int CheckedNumber(const Table* table, const Index* index, const char* operation) {
+  if (!index || !index->IsNum() || index->Value() < 0 || index->Value() >= table->Size() ||
+      !table->Get(index->Value()))
     undefinedIndex(operation);
   return index->Value();
 }
+}  // namespace
+
+int TOLVA::signalNumber(const Index* index, const char* operation) {
+  return CheckedNumber(module_->GetSignalTable(), index, operation);
+}
 
 int TOLVA::variableNumber(const Index* index, const char* operation) {
-  VariableTable* variables = module_->GetVariableTable();
-  if (!index || !index->IsNum() || index->Value() < 0 || index->Value() >= variables->Size() ||
-      !variables->Get(index->Value()))
-    undefinedIndex(operation);
-  return index->Value();
+  return CheckedNumber(module_->GetVariableTable(), index, operation);
 }
 
 Variable* TOLVA::variable(int number, const char* operation) {
@@ -71,11 +74,7 @@ Variable* TOLVA::variable(int number, const char* operation) {
 
 Action* TOLVA::action(const Index* index, const char* operation) {
   ActionTable* actions = module_->GetActionTable();
-  if (!index || !index->IsNum() || index->Value() < 0 || index->Value() >= actions->Size())
-    undefinedIndex(operation);
-  Action* found = actions->Get(index->Value());
-  if (!found) undefinedIndex(operation);
-  return found;
+  return actions->Get(CheckedNumber(actions, index, operation));
 }
 
 DCIndex TOLVA::netIndex(const Index* index, const char* operation) {
@@ -394,9 +393,9 @@ void TOLVA::fromActionNet(ActionNet* net, int n) {
   const char* const operation = "TOLVA::fromActionNet";
   const NetAlias* alias = connexion_->netAlias(n);
   const DCFlow* activation = nullptr;
-  // An action needs a flow to act on: an alias that is a constant gives none, so such
-  // a net keeps its own flow.
-  if (alias && !isConstantRef(alias->net, alias->negated)) {
+  // An action acts on a flow: only a plain alias names one. A net whose alias is a
+  // constant or a negated reference keeps its own flow, so that it keeps its polarity.
+  if (alias && !alias->negated && !isConstantRef(alias->net, alias->negated)) {
     activation = connexion_->netFlow(alias->net.value());
     if (!activation) noFlowForNet(net->Name());
   } else {

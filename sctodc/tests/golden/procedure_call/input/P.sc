@@ -1,0 +1,24 @@
+sc8: main: sorted:
+module: P
+procedures: 1
+0: Inc ($1) ($1)
+end:
+signals: 1
+0: input: I 0 pure: bool: 0 1 previous: -
+end:
+variables: 3
+0: $0 %sigbool: 0%
+1: $0 %sigbool: 0%
+2: $1
+end:
+actions: 1
+0: call: 0 (2) (2)
+end:
+nets: 2 registers: 0 signals: 1
+0: I 0 1/0 inp: 0
+
+1: C 0 1/0 act: 0 0
+0
+
+end:
+endmodule:
