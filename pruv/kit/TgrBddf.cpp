@@ -108,9 +108,15 @@ class BddfReader {
   Tgr_Fsm* Read();
 
  private:
-  void Advance() { tok_ = scanner_.Next(); }
-  [[noreturn]] void Error(const std::string& text) { throw ParseError{tok_.line, text}; }
-  [[noreturn]] void Syntax() { Error("syntax error"); }
+  void Advance() {
+    lastLine_ = tok_.line;
+    tok_ = scanner_.Next();
+  }
+  // A wrong value is reported at the line of the token just read; an
+  // unexpected token at its own line.
+  [[noreturn]] void Error(const std::string& text) { throw ParseError{lastLine_, text}; }
+  [[noreturn]] void ErrorHere(const std::string& text) { throw ParseError{tok_.line, text}; }
+  [[noreturn]] void Syntax() { ErrorHere("syntax error"); }
   void Expect(TokenKind kind) {
     if (tok_.kind != kind) Syntax();
     Advance();
@@ -152,6 +158,7 @@ class BddfReader {
 
   Scanner scanner_;
   Token tok_;
+  unsigned long lastLine_ = 1;
   Tgr_Network* net_ = nullptr;
   std::vector<Tgr_Label> vars_;        // by file index; null where no entry
   std::vector<Tgr_Bdd> nodes_;         // by node number
@@ -211,7 +218,7 @@ Tgr_Fsm* BddfReader::Read() {
       TgrPlaceLabels({v->label}, {});
       vars_[i] = v->label;
     }
-    if (AtKeyword(".vars")) Error("multiple clvars or clinputs declaration");
+    if (AtKeyword(".vars")) ErrorHere("multiple clvars or clinputs declaration");
   }
 
   unsigned long m = SectionHead(".bdds");
@@ -298,7 +305,7 @@ Tgr_Fsm* BddfReader::Read() {
   }
   for (;;) {
     if (AtKeyword(".inputCareSet")) {
-      if (haveCare_) Error("multiple input care set declaration");
+      if (haveCare_) ErrorHere("multiple input care set declaration");
       SectionHead(".inputCareSet");
       unsigned long i;
       if (!Entry(i)) Syntax();
@@ -312,7 +319,7 @@ Tgr_Fsm* BddfReader::Read() {
       trace_.clear();
       haveReached_ = true;
     } else if (AtKeyword(".reachableTrace")) {
-      if (!haveReached_) Error("reachable trace without reachable states");
+      if (!haveReached_) ErrorHere("reachable trace without reachable states");
       SectionHead(".reachableTrace");
       unsigned long i;
       while (Entry(i)) trace_.push_back(Edge(false));

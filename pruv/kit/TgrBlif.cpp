@@ -222,8 +222,11 @@ Tgr_Network* BlifReader::Read() {
       break;
     } else if (d[0] == '.') {
       std::fprintf(stderr, "BLIF warning at line %lu: directive %s is not supported, ignored\n", line_, d.c_str());
-      // Skip the rows that belong to the directive.
+      // Skip the rows that belong to the directive; the external don't-care
+      // network of ".exdc" runs to the end of the model.
+      bool toEnd = d == ".exdc";
       while (NextLine(next)) {
+        if (toEnd && next[0] != ".end") continue;
         if (next[0][0] == '.') {
           pending = true;
           break;
@@ -234,12 +237,12 @@ Tgr_Network* BlifReader::Read() {
     }
   }
   if (!failed_) {
-    // Clocks stay undefined: they name the latches' control, not logic.
+    // A signal that nothing drives reads as constant 0, as other BLIF tools
+    // read it; clocks stay undefined: they name the latches' control, not logic.
     for (Tgr_Vertex* v : net_->vertices) {
       if (v->kind == TGR_VERTEX_UNDEFINED && !v->clock) {
-        line_ = lineNumber_;
-        Fail("signal " + v->name + " is used but never defined");
-        break;
+        std::fprintf(stderr, "BLIF warning: signal %s is never driven, read as constant 0\n", v->name.c_str());
+        Tgr_NetworkSetCombinational(net_, v, {});
       }
     }
   }

@@ -3,6 +3,9 @@
 #define PRUV_KIT_TESTS_TGRTESTSUPPORT_H
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <random>
 #include <vector>
 
@@ -44,5 +47,24 @@ struct TruthSpace {
     return t;
   }
 };
+
+// Runs a reader on text through a FILE.
+template <typename Reader>
+auto ReadText(const std::string& text, Reader reader) {
+  FILE* f = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
+  auto result = reader(f);
+  std::fclose(f);
+  return result;
+}
+
+// A failure handler for death tests: says so on the standard error stream and exits with 1.
+inline void InstallExitingFailureHandler() {
+  Tgr_SetFailureHandler([] {
+    std::fprintf(stderr, "failure handler ran\n");
+    std::exit(1);
+  });
+}
+
+inline Tgr_Network* ReadBlifText(const std::string& text) { return ReadText(text, Tgr_BlifFileRead); }
 
 #endif
