@@ -160,9 +160,11 @@ class BddfReader {
   Token tok_;
   unsigned long lastLine_ = 1;
   Tgr_Network* net_ = nullptr;
-  std::vector<Tgr_Label> vars_;        // by file index; null where no entry
-  std::vector<Tgr_Bdd> nodes_;         // by node number
-  std::vector<char> nodeDefined_;
+  // Tables keyed by the file's numbers, filled as entries arrive: the counts
+  // only bound the numbers, so a huge count costs nothing.
+  unsigned long varCount_ = 0, nodeCount_ = 0;
+  std::unordered_map<unsigned long, Tgr_Label> vars_;
+  std::unordered_map<unsigned long, Tgr_Bdd> nodes_;
   bool haveNodes_ = false;
   std::vector<std::pair<Tgr_Vertex*, Tgr_Bdd>> outputs_;
   bool haveCare_ = false, haveReached_ = false;
@@ -171,15 +173,16 @@ class BddfReader {
 };
 
 Tgr_Label BddfReader::VarByIndex(unsigned long index, bool forLiteral) {
-  if (index >= vars_.size()) {
+  if (index >= varCount_) {
     if (forLiteral) Error("incorrect bdd index: " + std::to_string(index));
     Error("incorrect combinational input reference: " + std::to_string(index));
   }
-  if (vars_[index] == nullptr) {
+  auto it = vars_.find(index);
+  if (it == vars_.end()) {
     if (forLiteral) Error("incorrect bdd index: " + std::to_string(index));
     Error("combimational input #" + std::to_string(index) + " undefined");
   }
-  return vars_[index];
+  return it->second;
 }
 
 Tgr_Bdd BddfReader::Edge(bool insideNodeTable) {
@@ -189,12 +192,16 @@ Tgr_Bdd BddfReader::Edge(bool insideNodeTable) {
     Advance();
   }
   unsigned long n = Number();
-  if (!haveNodes_ || n >= nodes_.size()) Error("incorrect bdd reference: " + std::to_string(n));
+  if (!haveNodes_ || n >= nodeCount_) Error("incorrect bdd reference: " + std::to_string(n));
+  auto it = nodes_.find(n);
   // Inside the node table a node must be defined before it is used: a later
-  // definition would otherwise be read silently as Zero.
-  if (insideNodeTable && !nodeDefined_[n]) Error("bdd node " + std::to_string(n) + " used before its definition");
-  const Tgr_Bdd& f = nodes_[n];
-  return complement ? Tgr_BddNot(f) : f;
+  // definition would otherwise be read silently as Zero. After the table, a
+  // node that no entry defined is Zero.
+  if (it == nodes_.end()) {
+    if (insideNodeTable) Error("bdd node " + std::to_string(n) + " used before its definition");
+    return complement ? Tgr_BddOne() : Tgr_BddZero();
+  }
+  return complement ? Tgr_BddNot(it->second) : it->second;
 }
 
 Tgr_Fsm* BddfReader::Read() {
@@ -206,13 +213,12 @@ Tgr_Fsm* BddfReader::Read() {
   net_->ordered = true;  // the order of the ".vars" entries stands
 
   if (AtKeyword(".vars")) {
-    unsigned long count = SectionHead(".vars");
-    vars_.assign(count, nullptr);
+    varCount_ = SectionHead(".vars");
     unsigned long i;
     while (Entry(i)) {
       std::string name = Name();
-      if (i >= count) Error("incorrect combinational input number: " + std::to_string(i));
-      if (vars_[i] != nullptr) Error("combinational input #" + std::to_string(i) + " declared twice");
+      if (i >= varCount_) Error("incorrect combinational input number: " + std::to_string(i));
+      if (vars_.count(i)) Error("combinational input #" + std::to_string(i) + " declared twice");
       if (Tgr_NetworkGetVertexByName(net_, name.c_str()) != nullptr) Error("vertex declared twice: " + name);
       Tgr_Vertex* v = Tgr_NetworkCreateVertex(net_, name.c_str());
       TgrPlaceLabels({v->label}, {});
@@ -221,23 +227,19 @@ Tgr_Fsm* BddfReader::Read() {
     if (AtKeyword(".vars")) ErrorHere("multiple clvars or clinputs declaration");
   }
 
-  unsigned long m = SectionHead(".bdds");
-  if (m == 0) Error("incorrect bdd table size: 0");
-  nodes_.assign(m, Tgr_BddZero());
-  nodeDefined_.assign(m, 0);
+  nodeCount_ = SectionHead(".bdds");
+  if (nodeCount_ == 0) Error("incorrect bdd table size: 0");
   nodes_[0] = Tgr_BddOne();
-  nodeDefined_[0] = 1;
   haveNodes_ = true;
   unsigned long n;
   while (Entry(n)) {
     unsigned long v = Number();
     Tgr_Bdd e0 = Edge(true);
     Tgr_Bdd e1 = Edge(true);
-    if (n >= m) Error("incorrect bdd number: " + std::to_string(n));
-    if (nodeDefined_[n]) Error("bdd node " + std::to_string(n) + " defined twice");
+    if (n >= nodeCount_) Error("incorrect bdd number: " + std::to_string(n));
+    if (nodes_.count(n)) Error("bdd node " + std::to_string(n) + " defined twice");
     Tgr_Label label = VarByIndex(v, false);
     nodes_[n] = Tgr_BddIte(Tgr_BddCreateAtomic(label), e1, e0);
-    nodeDefined_[n] = 1;
   }
 
   if (AtKeyword(".cOutputs")) {

@@ -170,6 +170,10 @@ const Refusal kRefusals[] = {
     {"MissingNodeTable", kHead + ".inputs: 1\n0: a\n", "***SYNTAX ERROR at line 5: syntax error\n"},
     {"DigitThenLetters", kHead + ".bdds: 1x\n", "***SYNTAX ERROR at line 5: syntax error\n"},
     {"EmptyFile", "", "***SYNTAX ERROR at line 1: syntax error\n"},
+    // Huge counts bound the numbers only; nothing is sized from them.
+    {"HugeCounts", ".bddf: t\n.vars: 4294967296\n4000000000: a\n.bdds: 18446744073709551615\n1: 7 !0 0\n",
+     "***SYNTAX ERROR at line 5: combimational input #7 undefined\n"},
+    {"NumberTooLarge", ".bddf: t\n.bdds: 18446744073709551616\n", "***SYNTAX ERROR at line 2: syntax error\n"},
 };
 
 class BddfRefusalTest : public BddfTest, public ::testing::WithParamInterface<Refusal> {};
