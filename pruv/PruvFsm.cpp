@@ -163,8 +163,8 @@ Tgr_Bdd TgrFsm::ReadInputCareSet(const char* relationFileName) {
 
 void TgrFsm::FillVariableSetAndTransitionRelationBddArrays() {
   Tgr_Network* network = GetNetwork();
-  // Step 1: a latch that is also an output hands its name and its output
-  // declaration to a new combinational vertex that copies the latch variable.
+  // A latch that is also an output hands its name and its output declaration
+  // to a new combinational vertex that copies the latch variable.
   Tgr_VertexList latches = Tgr_NetworkGetLatchList(network);
   const bool tableBuilt = (Tgr_FsmGetStatus(fsm_) & TGR_FSM_HAS_BDDS) != 0;
   for (Tgr_Vertex* latch : latches) {
@@ -180,9 +180,9 @@ void TgrFsm::FillVariableSetAndTransitionRelationBddArrays() {
     if (tableBuilt)
       Tgr_FsmGetVertexToBddTableForUpdate(fsm_).Set(copy, Tgr_BddCreateAtomic(literal.label));
   }
-  // Step 2: the kit orders the combinational inputs (once per network).
+  // The kit orders the combinational inputs (once per network).
   Tgr_NetworkOrderCombInputs(network);
-  // Step 3: x, z and y of every latch.
+  // x, z and y of every latch.
   for (Tgr_Vertex* latch : latches) {
     Tgr_Label x = Tgr_VertexGetLabel(latch);
     Tgr_Vertex* d = Tgr_VertexGetLatchDataInput(latch);
@@ -198,7 +198,7 @@ void TgrFsm::FillVariableSetAndTransitionRelationBddArrays() {
       bddVariables_[set].push_back(Tgr_BddCreateAtomic(labels[set]));
     }
   }
-  // Step 4: the seven variable lists.
+  // The seven variable lists.
   inputVars_ = LabelsOf(Tgr_NetworkGetInputList(network));
   ctrlInputVars_ = LabelsOf(GetCtrlInputVtxList());
   testInputVars_ = LabelsOf(GetTestInputVtxList());
@@ -261,26 +261,6 @@ void PruvFsm::ClearSignalLists() {
     for (PruvNameList& list : kind) list.clear();
 }
 
-Tgr_Vertex* PruvFsm::LookUpSignal(const std::string& name, bool mustBeOutput) {
-  Tgr_Vertex* vertex = Tgr_NetworkGetVertexByName(GetNetwork(), name.c_str());
-  if (vertex && (!mustBeOutput || Tgr_VertexIsOutput(vertex))) return vertex;
-  MessagePackage& warnings = processor_ == VORNEK_PROCESSOR ? vnkWarningHandler : pruvWarningHandler;
-  warnings.Arg(name);
-  warnings.Print(vertex ? 6 : 5);
-  return nullptr;
-}
-
-Tgr_Bdd PruvFsm::GetOutputCondition() {
-  Tgr_Bdd condition = Tgr_BddOne();
-  for (const std::string& name : GetOutputNameList(PRUV_ZERO))
-    if (Tgr_Vertex* v = LookUpSignal(name, true))
-      condition = condition & !Tgr_BddCreateAtomic(Tgr_VertexGetLabel(v));
-  for (const std::string& name : GetOutputNameList(PRUV_ONE))
-    if (Tgr_Vertex* v = LookUpSignal(name, true))
-      condition = condition & Tgr_BddCreateAtomic(Tgr_VertexGetLabel(v));
-  return condition;
-}
-
 // ---------------------------------------------------------------- the current machine
 
 namespace {
@@ -288,13 +268,13 @@ bool HasExtension(const std::string& name, const char* extension) {
   return name.size() >= 5 && name.compare(name.size() - 5, 5, extension) == 0;
 }
 
-// Reports a failure: an Error line for the GUI or the same line on stderr.
+// Reports a failure: an Error line for the GUI, its text quoted as one Tcl word,
+// or the same line with the text as it stands on stderr.
 void ReportError(int processor, const std::string& text) {
-  std::string line = "Error " + TclQuoted(text);
   if (processor == PRUV_PROCESSOR)
-    SendToGui(line);
+    SendToGui("Error " + TclQuoted(text));
   else
-    std::cerr << line << std::endl;
+    std::cerr << "Error \"" << text << '"' << std::endl;
 }
 }  // namespace
 

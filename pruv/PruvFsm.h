@@ -165,13 +165,6 @@ class PruvFsm : public TgrFsm {
   PruvNameList& GetOutputNameList(int status) { return names_[PRUV_OUTPUT][status]; }
   void ClearSignalLists();
 
-  // The vertex of a name in the signal lists, or null after the name has been
-  // reported ("bad signal name", or "not an output" when an output is required).
-  Tgr_Vertex* LookUpSignal(const std::string& name, bool mustBeOutput);
-  // The output condition of the output lists PRUV_ZERO (absent) and PRUV_ONE
-  // (present); names the machine lacks are reported and skipped.
-  Tgr_Bdd GetOutputCondition();
-
   // Number of reachable states (cached).
   double GetStateSpaceSize();
 

@@ -39,6 +39,12 @@ class PruvFsmTest : public testing::Test {
     EXPECT_EQ(InitialisePruvFsm(TAMREL_PROCESSOR, path.c_str(), relation), 0) << path;
     return ThePruvFsmPtr;
   }
+  // The reachable states, without their trace on the standard output.
+  static void Reach(PruvFsm* fsm) {
+    testing::internal::CaptureStdout();
+    fsm->SetReachableInfo();
+    testing::internal::GetCapturedStdout();
+  }
   std::string dir_;
 };
 
@@ -131,10 +137,10 @@ TEST_F(PruvFsmTest, BaseNameDropsTheExtension) {
 }
 
 struct ReadFailure {
-  const char* file;      // written when content is not null
+  const char* file;        // written when content is not null
   const char* content;
-  const char* stderrLine;  // with <f> for the path
-  std::string gui;         // GUI lines of processor 0, <f> for the path
+  const char* stderrLine;  // of processor 1
+  const char* gui;         // GUI lines of processor 0
 };
 
 std::string Fill(std::string text, const std::string& path) {
@@ -142,40 +148,54 @@ std::string Fill(std::string text, const std::string& path) {
   return text;
 }
 
+// Read from inside the scratch directory, so that the names stay short.
 TEST_F(PruvFsmTest, UnreadableFilesLeaveTheCurrentMachine) {
   PruvFsm* before = Read(Circuits + "/counter.blif");
   const ReadFailure rows[] = {
-      {"missing.blif", nullptr, "Error \"Can not open <f>\"\n",
-       "Error \"Can not open <f>\"\nRefreshFileSelection\nEnableButtons\n"},
-      {"c.txt", "x", "Error \"<f>: Bad extension. Should be .blif or .bddf \"\n",
+      {"missing.blif", nullptr, "Error \"Can not open missing.blif\"\n",
+       "Error \"Can not open missing.blif\"\nRefreshFileSelection\nEnableButtons\n"},
+      {"c.txt", "x", "Error \"c.txt: Bad extension. Should be .blif or .bddf \"\n",
        "Message \"Reading the file...\" 0 {Abort abort_computation}\n"
-       "Error \"<f>: Bad extension. Should be .blif or .bddf \"\n"},
-      {"bad.blif", ".model m\n.latch\n.end\n", "Error \"<f>: Bad blif file\"\n",
+       "Error \"c.txt: Bad extension. Should be .blif or .bddf \"\n"},
+      // Shorter than an extension: refused by its extension too.
+      {"blif", ".model m\n.end\n", "Error \"blif: Bad extension. Should be .blif or .bddf \"\n",
+       "Message \"Reading the file...\" 0 {Abort abort_computation}\n"
+       "Error \"blif: Bad extension. Should be .blif or .bddf \"\n"},
+      {"bad.blif", ".model m\n.latch\n.end\n", "Error \"bad.blif: Bad blif file\"\n",
        "Message \"Reading the file...\" 0 {Abort abort_computation}\nDestroyMessage\n"
-       "Error \"<f>: Bad blif file\"\nEnableButtons\n"},
-      {"bad.bddf", "not a machine\n", "Error \"<f>: Bad bddf file\"\n",
+       "Error \"bad.blif: Bad blif file\"\nEnableButtons\n"},
+      // The GUI evaluates its lines: there a name never turns into a variable or a
+      // command; stderr shows it as it stands.
+      {"a$b[x] \"c\".blif", ".model m\n.latch\n.end\n", "Error \"a$b[x] \"c\".blif: Bad blif file\"\n",
        "Message \"Reading the file...\" 0 {Abort abort_computation}\nDestroyMessage\n"
-       "Error \"<f>: Bad bddf file\"\n"},
+       "Error \"a\\$b\\[x\\] \\\"c\\\".blif: Bad blif file\"\nEnableButtons\n"},
+      {"bad.bddf", "not a machine\n", "Error \"bad.bddf: Bad bddf file\"\n",
+       "Message \"Reading the file...\" 0 {Abort abort_computation}\nDestroyMessage\n"
+       "Error \"bad.bddf: Bad bddf file\"\n"},
   };
+  char* home = getcwd(nullptr, 0);
+  ASSERT_EQ(chdir(dir_.c_str()), 0);
   for (const ReadFailure& r : rows) {
-    std::string path = r.content ? Write(r.file, r.content) : dir_ + "/" + r.file;
+    if (r.content) Write(r.file, r.content);
     testing::internal::CaptureStderr();
     testing::internal::CaptureStdout();
-    EXPECT_EQ(InitialisePruvFsm(TAMREL_PROCESSOR, path.c_str(), nullptr), 1);
+    EXPECT_EQ(InitialisePruvFsm(TAMREL_PROCESSOR, r.file, nullptr), 1);
     testing::internal::GetCapturedStdout();  // the kit's own syntax lines
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find(Fill(r.stderrLine, path)), std::string::npos) << err;
+    EXPECT_NE(err.find(r.stderrLine), std::string::npos) << err;
     std::ostringstream gui;
     toGui = &gui;
     testing::internal::CaptureStderr();
     testing::internal::CaptureStdout();
-    EXPECT_EQ(InitialisePruvFsm(PRUV_PROCESSOR, path.c_str(), nullptr), 1);
+    EXPECT_EQ(InitialisePruvFsm(PRUV_PROCESSOR, r.file, nullptr), 1);
     testing::internal::GetCapturedStdout();
     testing::internal::GetCapturedStderr();
     toGui = nullptr;
-    EXPECT_EQ(gui.str(), Fill(r.gui, path));
+    EXPECT_EQ(gui.str(), r.gui) << r.file;
     EXPECT_EQ(ThePruvFsmPtr, before);
   }
+  ASSERT_EQ(chdir(home), 0);
+  free(home);
 }
 
 TEST_F(PruvFsmTest, LoadingLinesOfAGoodRead) {
@@ -191,6 +211,17 @@ TEST_F(PruvFsmTest, LoadingLinesOfAGoodRead) {
             "AddSignalInList input \"a\\[0\\]\"\nAddSignalInList output o\n"
             "DisableSignalLists\nDestroyMessage\nLoadBlif \"" + path + "\" \n");
   EXPECT_EQ(ThePruvFsmPtr->GetProcessor(), PRUV_PROCESSOR);
+  // The relation file is named in the last line, also when it could not be read.
+  gui.str("");
+  toGui = &gui;
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(InitialisePruvFsm(PRUV_PROCESSOR, path.c_str(), "no such.blif"), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Can not open relation file no such.blif\n");
+  toGui = nullptr;
+  const std::string text = gui.str();
+  const std::string last = "LoadBlif \"" + path + "\" \"no such.blif\"\n";
+  ASSERT_GE(text.size(), last.size());
+  EXPECT_EQ(text.substr(text.size() - last.size()), last);
 }
 
 TEST_F(PruvFsmTest, RelationFiles) {
@@ -275,9 +306,7 @@ TEST_F(PruvFsmTest, ExitStates) {
 
 TEST_F(PruvFsmTest, PropertyEdgeCases) {
   PruvFsm* fsm = Read(Circuits + "/counter.blif");
-  testing::internal::CaptureStdout();
-  fsm->SetReachableInfo();
-  testing::internal::GetCapturedStdout();
+  Reach(fsm);
   const Tgr_Bdd init = *fsm->GetInitialStateBdd();
   // Starting states that meet the goal: one step set, one state, one input.
   PruvSafetyProperty atOnce(fsm, init, Tgr_BddOne(), init);
@@ -313,7 +342,7 @@ TEST_F(PruvFsmTest, PropertyEdgeCases) {
   EXPECT_EQ(never.TestCanReachStateSet(nullptr), 0);
 }
 
-TEST_F(PruvFsmTest, NamesTheMachineLacksAreReportedAndSkipped) {
+TEST_F(PruvFsmTest, InputConditionNamesTheMachineLacksAreReportedAndSkipped) {
   PruvFsm* fsm = Read(Circuits + "/counter.blif");
   PruvNameList absent{"en", "ghost"}, present{"carry", "en"};
   testing::internal::CaptureStderr();
@@ -328,18 +357,11 @@ TEST_F(PruvFsmTest, NamesTheMachineLacksAreReportedAndSkipped) {
   EXPECT_TRUE(skipped.IsConsitent());
   EXPECT_TRUE(skipped.GetInputCareSetBdd().IsOne());
 
-  fsm->GetOutputNameList(PRUV_ONE) = {"carry", "nothing", "en"};
-  fsm->GetOutputNameList(PRUV_ZERO) = {"ghost"};
-  testing::internal::CaptureStderr();
-  Tgr_Bdd condition = fsm->GetOutputCondition();
-  err = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(err, "--- pruv: \"ghost\" is a bad signal name\n"
-                 "--- pruv: \"nothing\" is a bad signal name\n"
-                 "--- pruv: \"en\" is not an output signal name\n");
-  Tgr_Vertex* carry = Tgr_NetworkGetVertexByName(fsm->GetNetwork(), "carry");
-  EXPECT_EQ(condition, Tgr_BddCreateAtomic(Tgr_VertexGetLabel(carry)));
+  fsm->GetOutputNameList(PRUV_ONE) = {"carry"};
+  fsm->GetInputNameList(PRUV_ZERO) = {"en"};
   fsm->ClearSignalLists();
   EXPECT_TRUE(fsm->GetOutputNameList(PRUV_ONE).empty());
+  EXPECT_TRUE(fsm->GetInputNameList(PRUV_ZERO).empty());
 }
 
 TEST_F(PruvFsmTest, SeqdcProductResetsTheRegistersOnTheNamedSignals) {
@@ -367,6 +389,61 @@ TEST_F(PruvFsmTest, SeqdcProductResetsTheRegistersOnTheNamedSignals) {
   EXPECT_NE(out.find("Reachable state computation trace for counter\n"), std::string::npos);
   EXPECT_EQ(product->GetStateSpaceSize(), 2.0);
   EXPECT_EQ(GetLatchSubstVarListFromNetworks(main->GetNetwork(), product->GetNetwork()).size(), 2u);
+  delete product;
+}
+
+std::string Bits(const Tgr_LiteralList& literals) {
+  std::string bits;
+  for (const Tgr_Literal& l : literals) bits += l.polarity ? '1' : '0';
+  return bits;
+}
+
+// A relation file allows only a = 1; the property's invariant allows everything.
+// s follows a and b, so the only way to s = 1 is a = b = 1. A witness step
+// outside the care set would look right through the simplified next-state
+// functions and still not be a run of the machine.
+TEST_F(PruvFsmTest, WitnessStaysInTheInputCareSet) {
+  std::string relation = Write("a_one.blif", ".model r\n.outputs a\n.names a\n1\n.end\n");
+  PruvFsm* fsm = Read(Write("and.blif", ".model m\n.inputs a b\n.outputs o\n.latch n s 0\n"
+                                        ".names a b n\n11 1\n.names s o\n1 1\n.end\n"),
+                      relation.c_str());
+  Reach(fsm);
+  Tgr_Vertex* s = Tgr_NetworkGetVertexByName(fsm->GetNetwork(), "s");
+  ASSERT_NE(s, nullptr);
+  PruvSafetyProperty reach(fsm, *fsm->GetInitialStateBdd(), Tgr_BddOne(),
+                           Tgr_BddCreateAtomic(Tgr_VertexGetLabel(s)));
+  PruvCbfList steps;
+  ASSERT_EQ(reach.TestCanReachStateSet(&steps), 1);
+  ASSERT_EQ(steps.size(), 2u);
+  std::vector<Tgr_LiteralList> states, inputs;
+  reach.GetErrorTrace(steps, states, inputs);
+  ASSERT_EQ(states.size(), 2u);
+  EXPECT_EQ(Bits(states[0]) + " " + Bits(states[1]), "0 1");
+  // Inputs a, b: both present to reach s = 1, then the smallest allowed one.
+  EXPECT_EQ(Bits(inputs[0]) + " " + Bits(inputs[1]), "11 10");
+}
+
+// A vertex of the care-set circuit named like a register of the machine is
+// renamed before the product, so that it does not merge with that register.
+TEST_F(PruvFsmTest, SeqdcVertexNamedLikeARegisterIsRenamed) {
+  PruvFsm* main = Read(Circuits + "/counter.blif");
+  std::string seqdc = Write("clash.blif", ".model dc\n.inputs s0\n.outputs m\n.latch s0 k 0\n"
+                                            ".names k m\n1 1\n.end\n");
+  Tgr_Network* network = nullptr;
+  testing::internal::CaptureStderr();
+  PruvFsm* product = CreateProductPruvFsmFromSeqdcFile(seqdc.c_str(), network, {});
+  testing::internal::GetCapturedStderr();
+  ASSERT_NE(product, nullptr);
+  EXPECT_EQ(Tgr_NetworkGetVertexByName(network, "s0"), nullptr);
+  Tgr_Vertex* k = Tgr_NetworkGetVertexByName(product->GetNetwork(), "k");
+  ASSERT_NE(k, nullptr);
+  Tgr_Vertex* kInput = Tgr_VertexGetLatchDataInput(k);
+  EXPECT_TRUE(Tgr_VertexIsInput(kInput));
+  EXPECT_EQ(Tgr_NetworkGetVertexByName(main->GetNetwork(), Tgr_VertexGetName(kInput)), nullptr);
+  // Two registers of main and k, fed by a free input: all eight states.
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(product->GetStateSpaceSize(), 8.0);
+  testing::internal::GetCapturedStdout();
   delete product;
 }
 
