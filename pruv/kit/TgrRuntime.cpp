@@ -53,7 +53,7 @@ void Tgr_UtilLibInit() { utilStarted = true; }
 void Tgr_TgrLibInit() {
   if (tgrStarted) return;
   tgrStarted = true;
-  if (bdd_init(1 << 20, 1 << 18) < 0) Tgr_TransactionAbort("Cannot start the BDD package\n");
+  if (bdd_init(1 << 16, 1 << 14) < 0) Tgr_TransactionAbort("Cannot start the BDD package\n");
   bdd_error_hook(BuddyError);
   bdd_gbc_hook(BuddyGbc);
   bdd_resize_hook(BuddyResize);
