@@ -9,42 +9,33 @@ namespace tessil {
 
 // ---- QuorinTable
 
-QuorinTable::QuorinTable()
-    : _size(0), _capacity(0), _numbered(nullptr), _predefinedCount(0), _predefinedCapacity(0),
-      _predefined(nullptr) {}
+QuorinTable::QuorinTable() {}
 
-QuorinTable::QuorinTable(int declaredCount) : QuorinTable() {
+QuorinTable::QuorinTable(int declaredCount) {
   if (declaredCount < 0) ReportError("QuorinTable : negative declared count");
-  _size = _capacity = declaredCount;
-  _numbered = new QuorinObject*[declaredCount]();
+  _numbered.count = declaredCount;
 }
 
 QuorinTable::~QuorinTable() {
-  for (int i = 0; i < _capacity; ++i) delete _numbered[i];
-  for (int i = 0; i < _predefinedCapacity; ++i) delete _predefined[i];
-  delete[] _numbered;
-  delete[] _predefined;
-  for (QuorinObject* obj : _numberedOverflow) delete obj;
-  for (QuorinObject* obj : _predefinedOverflow) delete obj;
+  for (QuorinObject* obj : _numbered.slots) delete obj;
+  for (QuorinObject* obj : _predefined.slots) delete obj;
 }
 
 void QuorinTable::ReservePredefined(int count) {
-  assert(_predefined == nullptr && count >= 0);
-  _predefinedCount = _predefinedCapacity = count;
-  _predefined = new QuorinObject*[count]();
+  assert(_predefined.count == 0 && count >= 0);
+  _predefined.count = count;
 }
 
-void QuorinTable::Store(QuorinObject* obj, int v, int& count, int capacity,
-                        QuorinObject** array, Overflow& overflow) {
-  if (v > count) ReportError("QuorinTable::Set : trying to set a nonconsecutive extra object");
-  if (v == count) {
-    ++count;
-    overflow.push_back(obj);
-  } else if (v < capacity) {
-    array[v] = obj;
-  } else {
-    overflow[v - capacity] = obj;
-  }
+void QuorinTable::Part::Put(int n, QuorinObject* obj) {
+  if (n >= static_cast<int>(slots.size())) slots.resize(n + 1, nullptr);
+  slots[n] = obj;  // a replaced object is not destroyed
+}
+
+void QuorinTable::Store(QuorinObject* obj, int v, Part& part) {
+  if (v > part.count)
+    ReportError("QuorinTable::Set : trying to set a nonconsecutive extra object");
+  if (v == part.count) ++part.count;
+  part.Put(v, obj);
 }
 
 void QuorinTable::Set(QuorinObject* obj) {
@@ -53,39 +44,28 @@ void QuorinTable::Set(QuorinObject* obj) {
     ReportError("QuorinTable::Set : trying to set an object with an undefined index.");
   const int v = idx->Value();
   if (v < 0) ReportError("QuorinTable::Set : index " + std::to_string(v) + " out of range");
-  if (idx->IsNum())
-    Store(obj, v, _size, _capacity, _numbered, _numberedOverflow);
-  else
-    Store(obj, v, _predefinedCount, _predefinedCapacity, _predefined, _predefinedOverflow);
+  Store(obj, v, idx->IsNum() ? _numbered : _predefined);
 }
 
 void QuorinTable::PutNumbered(int n, QuorinObject* obj) {
-  if (n < 0 || n >= _size)
+  if (n < 0 || n >= _numbered.count)
     ReportError("QuorinTable::Set : index " + std::to_string(n) + " out of range (table size " +
-                std::to_string(_size) + ")");
-  if (n < _capacity)
-    _numbered[n] = obj;
-  else
-    _numberedOverflow[n - _capacity] = obj;
-}
-
-QuorinObject* QuorinTable::Slot(int n, int capacity, QuorinObject* const* array,
-                                const Overflow& overflow) {
-  return n < capacity ? array[n] : overflow[n - capacity];
+                std::to_string(_numbered.count) + ")");
+  _numbered.Put(n, obj);
 }
 
 QuorinObject* QuorinTable::Get(int n) const {
-  if (n < 0 || n >= _size)
+  if (n < 0 || n >= _numbered.count)
     ReportError("QuorinTable::Get : index " + std::to_string(n) + " out of range (table size " +
-                std::to_string(_size) + ")");
-  return Slot(n, _capacity, _numbered, _numberedOverflow);
+                std::to_string(_numbered.count) + ")");
+  return _numbered.At(n);
 }
 
 QuorinObject* QuorinTable::GetPredefined(int n) const {
-  if (n < 0 || n >= _predefinedCount)
+  if (n < 0 || n >= _predefined.count)
     ReportError("QuorinTable::Get : index $" + std::to_string(n) +
-                " out of range (predefined size " + std::to_string(_predefinedCount) + ")");
-  return Slot(n, _predefinedCapacity, _predefined, _predefinedOverflow);
+                " out of range (predefined size " + std::to_string(_predefined.count) + ")");
+  return _predefined.At(n);
 }
 
 QuorinObject* QuorinTable::Get(const Index* index) const {
@@ -97,13 +77,13 @@ QuorinObject* QuorinTable::Get(const Index* index) const {
 }
 
 std::vector<QuorinObject*> QuorinTable::Numbered() const {
-  std::vector<QuorinObject*> objects(_numbered, _numbered + _capacity);
-  for (QuorinObject* obj : _numberedOverflow) objects.push_back(obj);
+  std::vector<QuorinObject*> objects(_numbered.slots);
+  objects.resize(_numbered.count, nullptr);
   return objects;
 }
 
-Index* QuorinTable::NextNumIndex() const { return new NumIndex(_size); }
-Index* QuorinTable::NextPredefinedIndex() const { return new PredefinedIndex(_predefinedCount); }
+Index* QuorinTable::NextNumIndex() const { return new NumIndex(_numbered.count); }
+Index* QuorinTable::NextPredefinedIndex() const { return new PredefinedIndex(_predefined.count); }
 
 Index* QuorinTable::IndexOf(int n) const {
   QuorinObject* obj = Get(n);
@@ -113,23 +93,20 @@ Index* QuorinTable::IndexOf(int n) const {
 void QuorinTable::Print(std::ostream& os) const {
   PrintHeader(os);
   // Slots declared but never set are skipped.
-  for (QuorinObject* obj : Numbered())
+  for (QuorinObject* obj : _numbered.slots)
     if (obj) obj->PrintEntry(os);
   os << "end:\n\n";
 }
 
 void QuorinTable::Renumber(int MapTableSize, const int* map) {
   assert(Size() == MapTableSize);
-  std::vector<QuorinObject*> old = Numbered();
-  QuorinObject** array = new QuorinObject*[_size]();
-  for (int n = 0; n < _size; ++n) {
-    assert((map[n] >= 0) && (map[n] < _size));
-    array[map[n]] = old[n];
+  const int size = _numbered.count;
+  std::vector<QuorinObject*> moved(size, nullptr);
+  for (int n = 0; n < static_cast<int>(_numbered.slots.size()); ++n) {
+    assert((map[n] >= 0) && (map[n] < size));
+    moved[map[n]] = _numbered.slots[n];
   }
-  delete[] _numbered;
-  _numbered = array;
-  _numberedOverflow.clear();
-  _capacity = _size;
+  _numbered.slots.swap(moved);
 }
 
 // ---- Typed tables

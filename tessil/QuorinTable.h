@@ -32,8 +32,8 @@ class QuorinTable {
   // Moves numbered object n to number map[n]; the map has one entry per numbered object.
   virtual void Renumber(int MapTableSize, const int* map);
 
-  int Size() const { return _size; }
-  int PredefinedSize() const { return _predefinedCount; }
+  int Size() const { return _numbered.count; }
+  int PredefinedSize() const { return _predefined.count; }
   // The object an index names (null for a declared slot never set). An undefined index or
   // a number outside the table is an error.
   QuorinObject* Get(const Index* index) const;
@@ -50,27 +50,25 @@ class QuorinTable {
 
  protected:
   virtual void PrintHeader(std::ostream& os) const {}
-  // Makes room for count predefined objects (all unset) before they are Set.
+  // Declares count predefined objects (all unset) before they are Set.
   void ReservePredefined(int count);
   // Puts obj into numbered slot n (n < Size) without a number check on obj.
   void PutNumbered(int n, QuorinObject* obj);
 
  private:
-  // Objects past the array, in number order; a vector so that access stays constant-time.
-  using Overflow = std::vector<QuorinObject*>;
-  static QuorinObject* Slot(int n, int capacity, QuorinObject* const* array,
-                            const Overflow& overflow);
-  static void Store(QuorinObject* obj, int v, int& count, int capacity, QuorinObject** array,
-                    Overflow& overflow);
+  // One part of the table (numbered or predefined). Numbers below count are valid; slots
+  // grow only as far as objects are stored, so a large declared count costs nothing, and
+  // objects beyond the declared count (the overflow) are reached in constant time.
+  struct Part {
+    int count = 0;
+    std::vector<QuorinObject*> slots;
+    QuorinObject* At(int n) const { return n < static_cast<int>(slots.size()) ? slots[n] : nullptr; }
+    void Put(int n, QuorinObject* obj);
+  };
+  static void Store(QuorinObject* obj, int v, Part& part);
 
-  int _size;
-  int _capacity;
-  QuorinObject** _numbered;
-  int _predefinedCount;
-  int _predefinedCapacity;
-  QuorinObject** _predefined;
-  Overflow _numberedOverflow;
-  Overflow _predefinedOverflow;
+  Part _numbered;
+  Part _predefined;
 };
 
 // Gives a table getters that return its own element class.

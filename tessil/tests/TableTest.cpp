@@ -44,6 +44,15 @@ TEST(TableTest, DeclaredSlotsStartEmptyAndPrintingSkipsThem) {
   EXPECT_EQ(Printed(table), "halts: 3\n0: \n2:  %count:%\nend:\n\n");
 }
 
+TEST(TableTest, LargeDeclaredCountStoresOnlyWhatIsSet) {
+  PauseTable table(2000000000);
+  Pause* p = P(5);
+  table.Set(p);
+  EXPECT_EQ(table.Get(5), p);
+  EXPECT_EQ(table.Get(1999999999), nullptr);
+  EXPECT_EQ(Printed(table), "pauses: 2000000000\n5: \nend:\n\n");
+}
+
 TEST(TableTest, RenumberWithTheIdentityKeepsEveryObjectReachable) {
   PauseTable table(2);
   Pause* objects[4] = {P(0), P(1), P(2), P(3)};
