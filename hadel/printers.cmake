@@ -3,6 +3,7 @@
 add_library(hadelhdl STATIC
   hdl/HDLNames.cpp
   hdl/HDLLiteral.cpp
+  hdl/HDLOutput.cpp
   hdl/Hadel.cpp
   hdl/VerilogPrinter.cpp
   hdl/VhdlPrinter.cpp

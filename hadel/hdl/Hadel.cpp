@@ -21,20 +21,6 @@ int requireFlow(DCFlowRef* ref, const char* message) {
   return access->get_flow_index();
 }
 
-// Marks in `in` the flows that exp reads.
-void computeInFlow(const DCExp* exp, DCBitVector& in) {
-  switch (exp->get_nature()) {
-    case DCE_FLOW_REF:
-      in.SetBit(requireFlow(exp->get_flow_ref(), "DCExp::computeInFlow: not a flow reference expression\n"));
-      break;
-    case DCE_CALL:
-      for (const DCExp* op : exp->get_operands()) computeInFlow(op, in);
-      break;
-    default:
-      break;
-  }
-}
-
 // Names the result wires of the user-function calls of exp, in pre-order.
 void computeWireName(Hadel& h, DCExp* exp) {
   if (exp->get_nature() != DCE_CALL) return;
@@ -94,6 +80,19 @@ void computeInSig(const DCDefEntry& entry, DCBitVector& in) {
 }
 
 }  // namespace
+
+void computeInFlow(const DCExp* exp, DCBitVector& in) {
+  switch (exp->get_nature()) {
+    case DCE_FLOW_REF:
+      in.SetBit(requireFlow(exp->get_flow_ref(), "DCExp::computeInFlow: not a flow reference expression\n"));
+      break;
+    case DCE_CALL:
+      for (const DCExp* op : exp->get_operands()) computeInFlow(op, in);
+      break;
+    default:
+      break;
+  }
+}
 
 const DCFlowAccess* plainFlowAccess(DCFlowRef* ref) { return ref == nullptr ? nullptr : ref->is_flow_access(); }
 

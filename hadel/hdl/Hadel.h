@@ -83,6 +83,9 @@ class Hadel {
 // accesses where a flow is needed are internal errors.
 Hadel* computeHadel(DCPackage* package, DCGivenNode* node);
 
+// Marks in `in` the flows that exp reads; a flow reference that is not a plain
+// flow access is an internal error.
+void computeInFlow(const DCExp* exp, DCBitVector& in);
 // The flow access of a flow-reference expression, or nullptr.
 const DCFlowAccess* plainFlowAccess(const DCExp* exp);
 // The flow access of a flow reference, or nullptr.

@@ -7,9 +7,9 @@
 #include "hadel/hdl/HDLFormat.h"
 #include "hadel/hdl/HDLLiteral.h"
 #include "hadel/hdl/HDLNames.h"
+#include "hadel/hdl/HDLOutput.h"
 #include "hadel/hdl/HDLPrinter.h"
 #include "hadel/hdl/Hadel.h"
-#include "hubkit6/OutputFile.h"
 
 namespace hadel {
 
@@ -365,9 +365,9 @@ class VerilogPrinter {
     f_.token(") ");
     f_.token(AssignName(target));
     printExp(eq->get_right_part());
-    if (continuous && h_.getSmvFlag()) {
+    if (h_.getSmvFlag()) {
       f_.token(";");
-      f_.token(kEnd);
+      if (continuous) f_.token(kEnd);
       f_.nl();
     } else {
       f_.token(kEndStatement);
@@ -561,8 +561,7 @@ void HDLFormat::printVerilog(Hadel& hadel) { VerilogPrinter(*this, hadel).printM
 void printPackageVerilog(DCPackage* package, const HDLPrinter& printer) {
   for (; package != nullptr; package = package->get_next()) {
     std::string file = printer.outputName(*package, ".v");
-    hubkit6::OutputFile out;
-    if (!out.Open(file)) Error("DCPackage::printVerilog: can't open" + file + "\n");
+    HDLOutput out(file, "DCPackage::printVerilog");
     HDLFormat f(out.Stream());
     if (printer.getVerilogIntegerFlag()) {
       f.token(std::string(kDefine) + kIntegerMacro + " " + kIntegerWidth[printer.getVerilogInteger()]);
@@ -584,7 +583,7 @@ void printPackageVerilog(DCPackage* package, const HDLPrinter& printer) {
       f.printVerilog(*h);
       f.reset();
     }
-    if (!out.Close()) Error("DCPackage::printVerilog: can't write " + file + "\n");
+    out.Close();
   }
 }
 

@@ -9,9 +9,9 @@
 #include "hadel/hdl/HDLFormat.h"
 #include "hadel/hdl/HDLLiteral.h"
 #include "hadel/hdl/HDLNames.h"
+#include "hadel/hdl/HDLOutput.h"
 #include "hadel/hdl/HDLPrinter.h"
 #include "hadel/hdl/Hadel.h"
-#include "hubkit6/OutputFile.h"
 
 namespace hadel {
 
@@ -189,8 +189,13 @@ class VhdlDataPrinter : public VhdlExpPrinter {
     if (t.get_name() == nullptr)
       Error("VHDL: an anonymous record or array type cannot be declared\n");
     std::string name = checkedName(t.get_name(), "type");
-    if (t.is_imported() != nullptr) Error("VHDL: the imported type '" + name + "' cannot be declared\n");
     f_.token(kType + name);
+    if (t.is_record() == nullptr && t.is_array() == nullptr) {
+      // An external or imported type is only named, and so is its initial value.
+      f_.token(kEndStatement);
+      f_.token(kConstant + VHDLInitialValueName(name) + kEndStatement);
+      return;
+    }
     if (DCRecordType* r = t.is_record()) {
       f_.token(" is record");
       for (int i = 0; i < r->get_size(); ++i) {
@@ -239,6 +244,16 @@ class VhdlDataPrinter : public VhdlExpPrinter {
     return text;
   }
 
+  // A function result is declared with its dc type name; Float and Double,
+  // which VHDL does not know, are REAL.
+  std::string resultTypeName(DCIndex type) {
+    int t = type.is_predef();
+    if (t == TYPE_FLOAT || t == TYPE_DOUBLE) return VHDLPredefTypeName(t);
+    DCText name = p_.get_type_name(type, TG_REF);
+    if (name == nullptr) Error("VHDL: an anonymous type cannot be named in a declaration\n");
+    return checkedName(name, "type");
+  }
+
   void printFunction(DCFunctionDef& fn) {
     DCExternalFunc* x = fn.is_external();
     if (x == nullptr) IError("HDLFormat::printVhdlDeclaration: not external function\n");
@@ -247,7 +262,7 @@ class VhdlDataPrinter : public VhdlExpPrinter {
     std::string params = parameters(x->get_parameters(), name, unnamed, "");
     f_.token(kFunction + name);
     f_.token(params.empty() ? " " : "(" + params + ")");
-    f_.token("return " + typeName(x->getType()) + kEndStatement);
+    f_.token("return " + resultTypeName(x->getType()) + kEndStatement);
   }
 
   void printProcedure(DCProcDef& pr) {
@@ -316,6 +331,13 @@ class VhdlNodePrinter : public VhdlExpPrinter {
     for (int i = 0; i <= n.last_output(); ++i) {
       f_.indent();
       f_.token(name(i) + ":" + (i <= n.last_input() ? kIn : kOut) + " " + type(i));
+      // An output starts from its default value, as a signal does: the
+      // architecture may read it before its first assignment.
+      const DCExp* v = n.get_flow_def(i)->get_default_value();
+      if (i > n.last_input() && v != nullptr) {
+        f_.token(kVarAssign);
+        printValue(v);
+      }
       if (i == n.last_output()) f_.token(")");
       f_.token(kEndStatement);
     }
@@ -361,8 +383,11 @@ class VhdlNodePrinter : public VhdlExpPrinter {
     f_.incrIndent(3);
     f_.indent();
     f_.token(kClk);
+    DCBitVector read(n.get_nb_flows());
+    flowsReadInProcess(read);
     for (int i = 0; i <= n.last_local(); ++i) {
-      if (i > n.last_input() && !h_.isSignal(i)) continue;
+      bool read_output = i >= n.first_output() && i <= n.last_output() && read.GetBit(i);
+      if (i > n.last_input() && !h_.isSignal(i) && !read_output) continue;
       f_.token(",");
       f_.nl();
       f_.indent();
@@ -380,6 +405,23 @@ class VhdlNodePrinter : public VhdlExpPrinter {
     for (int d = 0; d < nbDefs(); ++d)
       if (def(d).is_defined() && !h_.updatesRegister(d)) printAssign(def(d));
     f_.token(std::string("end ") + kProcess + kEndStatement);
+  }
+
+  // Marks the flows that the combinational process reads. An output read there
+  // joins its sensitivity list: a port written by a signal assignment takes its
+  // new value only after the process suspends, so the process must wake up on
+  // it, as it does on the signals.
+  void flowsReadInProcess(DCBitVector& read) {
+    for (int d = 0; d < nbDefs(); ++d) {
+      const DCDefEntry& e = def(d);
+      if (!e.is_defined() || h_.updatesRegister(d)) continue;
+      computeInFlow(e.get_activation(), read);
+      if (DCEquation* eq = e.get_def()->is_equation()) {
+        computeInFlow(eq->get_right_part(), read);
+      } else if (DCProcCall* call = e.get_def()->is_proc_call()) {
+        for (const DCExp* in : call->get_actual_ins()) computeInFlow(in, read);
+      }
+    }
   }
 
   void printRegUpdating() {
@@ -429,7 +471,7 @@ class VhdlNodePrinter : public VhdlExpPrinter {
         f_.token(target + kWhen + "(not ");
         printActivation(act);
         f_.token(")" + std::string(kElse));
-        printWhen(right);
+        printRight(right);
       } else {
         printValue(right);
         f_.token(kWhen + std::string("("));
@@ -455,25 +497,35 @@ class VhdlNodePrinter : public VhdlExpPrinter {
   }
 
   void printRight(const DCExp* right) {
-    if (right->isIf()) {
-      printWhen(right);
-    } else {
-      printValue(right);
-    }
+    std::vector<const DCExp*> conditions;
+    printWhen(right, conditions);
   }
 
-  // Unsorted conditional: a chain of "when ... else" whose else-parts may go on
-  // with conditionals.
-  void printWhen(const DCExp* e) {
+  // Unsorted conditional: one chain of "when ... else". A conditional in a
+  // then-part adds its condition to those of the choices it holds, so that
+  // c ? (d ? p : q) : e reads p when (c and d) else q when (c) else e.
+  void printWhen(const DCExp* e, std::vector<const DCExp*>& conditions) {
+    if (!e->isIf()) {
+      printValue(e);
+      if (conditions.empty()) return;
+      f_.token(kWhen + std::string("("));
+      if (conditions.size() == 1) {
+        printValue(conditions[0]);
+      } else {
+        for (size_t i = 0; i < conditions.size(); ++i) {
+          if (i > 0) f_.token(kAnd);
+          printOperand(conditions[i]);
+        }
+      }
+      f_.token(")" + std::string(kElse));
+      return;
+    }
     const std::vector<DCExp*>& ops = e->get_operands();
     if (ops.size() != 3) Error("VHDL: the conditional takes 3 operand(s)\n");
-    if (ops[1]->isIf())
-      Error("VHDL: a conditional in the then-part of a conditional needs the sorted process\n");
-    printValue(ops[1]);
-    f_.token(kWhen + std::string("("));
-    printValue(ops[0]);
-    f_.token(")" + std::string(kElse));
-    printRight(ops[2]);
+    conditions.push_back(ops[0]);
+    printWhen(ops[1], conditions);
+    conditions.pop_back();
+    printWhen(ops[2], conditions);
   }
 
   // Sorted conditional: an if statement whose parts assign the target.
@@ -592,9 +644,12 @@ class VhdlNodePrinter : public VhdlExpPrinter {
       printActivation(act);
       f_.token(std::string(")") + kThen);
     }
-    f_.token(target + kSigAssign);
-    if (right->isIf()) Error("VHDL: a conditional cannot stand in a register's right part\n");
-    printValue(right);
+    if (right->isIf()) {
+      printIf(right, target, kSigAssign);
+    } else {
+      f_.token(target + kSigAssign);
+      printValue(right);
+    }
     f_.token(";");
     if (guarded) f_.token(std::string(" end ") + kIf + ";");
     f_.token(std::string(kElse) + target + kSigAssign);
@@ -615,8 +670,7 @@ void HDLFormat::printVhdl(Hadel& hadel) { VhdlNodePrinter(*this, hadel).printNod
 void printPackageVhdl(DCPackage* package, const HDLPrinter& printer) {
   for (; package != nullptr; package = package->get_next()) {
     std::string file = printer.outputName(*package, ".vhd");
-    hubkit6::OutputFile out;
-    if (!out.Open(file)) Error("DCPackage::printVhdl: can't open" + file + "\n");
+    HDLOutput out(file, "DCPackage::printVhdl");
     HDLFormat f(out.Stream());
     f.token("library IEEE;");
     f.nl();
@@ -643,7 +697,7 @@ void printPackageVhdl(DCPackage* package, const HDLPrinter& printer) {
       f.printVhdl(*h);
       f.reset();
     }
-    if (!out.Close()) Error("DCPackage::printVhdl: can't write " + file + "\n");
+    out.Close();
   }
 }
 

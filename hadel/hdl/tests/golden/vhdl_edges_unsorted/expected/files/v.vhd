@@ -1,7 +1,7 @@
 library IEEE;
 
 package v_data_pkg is
-function seed return INTEGER ;
+function seed return Integer ;
 
 procedure p(a:in INTEGER) ;
 

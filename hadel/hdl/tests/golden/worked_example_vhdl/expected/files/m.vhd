@@ -2,7 +2,7 @@ library IEEE;
 
 package m_data_pkg is
 type t ;
-constant tInitVal : t ;
+constant tInitVal ;
 
 end m_data_pkg ;
 use WORK.m_data_pkg.all;
