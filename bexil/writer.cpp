@@ -11,6 +11,13 @@ void print_index(FILE* out, int value) {
     std::fprintf(out, "$%d", -(value + 1));
 }
 
+// "<keyword><action> 0", the action index plain or predefined.
+void print_action(FILE* out, const char* keyword, int action) {
+  std::fputs(keyword, out);
+  print_index(out, action);
+  std::fputs(" 0", out);
+}
+
 void print_netid(FILE* out, const netid_s& id) {
   std::fprintf(out, "%s %d ", id.name.c_str(), id.instance);
   if (id.l < 0 && id.d < 0)
@@ -30,25 +37,16 @@ void print_netkind(FILE* out, const net_s* net) {
     case SC_KILL: std::fputs("kill:", out); break;
     case SC_SUSP: std::fputs("stay:", out); break;
     case SC_SEL: std::fputs("selroot:", out); break;
-    case SC_ACT:
-      std::fputs("act: ", out);
-      print_index(out, a.action_index);
-      std::fputs(" 0", out);
-      break;
+    case SC_ACT: print_action(out, "act: ", a.action_index); break;
     case SC_INA: std::fprintf(out, "ina: %d act: %d 0", a.signal_index, a.action_index); break;
-    case SC_IFT:
-      std::fputs("ift: ", out);
-      print_index(out, a.action_index);
-      std::fputs(" 0", out);
-      break;
+    case SC_IFT: print_action(out, "ift: ", a.action_index); break;
     case SC_OUTP:
       std::fprintf(out, "outp: %d", a.signal_index);
       if (a.action_index != UNDEFINED_INDEX) std::fprintf(out, " act: %d 0", a.action_index);
       break;
     case SC_OUTU:
-      std::fprintf(out, "outu: %d act: ", a.signal_index);
-      print_index(out, a.action_index);
-      std::fputs(" 0", out);
+      std::fprintf(out, "outu: %d ", a.signal_index);
+      print_action(out, "act: ", a.action_index);
       break;
     case SC_INP:
       std::fprintf(out, "inp: %d", a.signal_index);

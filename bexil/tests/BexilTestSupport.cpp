@@ -30,15 +30,32 @@ std::string main_ctbl(int dependencies, const std::string& lines, const std::str
          lines + "end:\ncontrols: 0\nreturn: " + k0 + " 0 halting: " + k1 + "\nend:\nendmodule:\n";
 }
 
-net_table_s* build_main(const std::string& blif, const std::string& ctbl) {
+namespace {
+
+bexil_ctx_s* context_of(const std::string& ctbl, int is_submodule) {
   read_ctbl_text(ctbl);
-  blif_info_s info;
-  if (!read_blif_text(blif, &info)) return nullptr;
   auto* ctx = new bexil_ctx_s;
+  ctx->is_submodule = is_submodule;
   ctx->dependency_table = the_dependency_table;
   ctx->reg_table = the_reg_table;
   ctx->controls = the_controls;
+  return ctx;
+}
+
+}  // namespace
+
+net_table_s* build_main(const std::string& blif, const std::string& ctbl) {
+  bexil_ctx_s* ctx = context_of(ctbl, 0);
+  blif_info_s info;
+  if (!read_blif_text(blif, &info)) return nullptr;
   return make_net_table_from_blif(ctx, &info, nullptr);
+}
+
+net_table_s* build_submodule(const std::string& depth, const std::string& surface, const std::string& ctbl) {
+  bexil_ctx_s* ctx = context_of(ctbl, 1);
+  blif_info_s depth_info, surface_info;
+  if (!read_blif_text(depth, &depth_info) || !read_blif_text(surface, &surface_info)) return nullptr;
+  return make_net_table_from_blif(ctx, &depth_info, &surface_info);
 }
 
 std::string net_section(const net_table_s* table) {

@@ -33,6 +33,8 @@ std::string main_ctbl(int dependencies, const std::string& lines, const std::str
                       const std::string& k1 = "k1");
 // Builds the net table of a main module from a BLIF and a control table.
 net_table_s* build_main(const std::string& blif, const std::string& ctbl);
+// Builds the net table of a submodule from its depth and surface BLIF and a control table.
+net_table_s* build_submodule(const std::string& depth, const std::string& surface, const std::string& ctbl);
 std::string net_section(const net_table_s* table);
 
 #endif

@@ -151,6 +151,7 @@ struct SyntaxCase {
   const char* text;
   const char* message;
   const char* still_read;  // an identifier defined after the error, or ""
+  int messages;            // errors reported
 };
 
 class BlifSyntaxError : public testing::TestWithParam<SyntaxCase> {};
@@ -158,7 +159,7 @@ class BlifSyntaxError : public testing::TestWithParam<SyntaxCase> {};
 TEST_P(BlifSyntaxError, IsReportedAndReadingGoesOn) {
   BlifRead r(GetParam().text);
   EXPECT_TRUE(r.ok);
-  EXPECT_GE(r.errors, 1);
+  EXPECT_EQ(r.errors, GetParam().messages) << r.stderr_text;
   EXPECT_EQ(r.stderr_text.substr(0, r.stderr_text.find('\n') + 1), GetParam().message);
   if (*GetParam().still_read) {
     const identifier_struct* id = r.id(GetParam().still_read);
@@ -170,13 +171,16 @@ TEST_P(BlifSyntaxError, IsReportedAndReadingGoesOn) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BlifSyntaxError,
     testing::Values(
-        SyntaxCase{"UnknownDirective", ".model m\n.foo 1 2\n.names z\n1\n.end\n", "*** syntax error, text .foo\n", "z"},
-        SyntaxCase{"DigitName", ".model m\n.names 12 y\n1 1\n.names z\n1\n.end\n", "*** syntax error, text 1\n", "z"},
-        SyntaxCase{"LatchValue2", ".model m\n.latch a b 2\n.names z\n1\n.end\n", "*** syntax error, text 2\n", "z"},
-        SyntaxCase{"RowDigit3", ".model m\n.names a y\n3 1\n.names z\n1\n.end\n", "*** syntax error, text 3\n", "z"},
-        SyntaxCase{"LoneDot", ".model m\n.names . y\n1 1\n.names z\n1\n.end\n", "*** syntax error, text .\n", "z"},
-        SyntaxCase{"NoItemBeforeEnd", ".model m\n.inputs a\n.end\n", "*** syntax error, text .end\n", ""},
-        SyntaxCase{"MissingEnd", ".model m\n.names z\n1\n", "*** syntax error, text \n", "z"}),
+        SyntaxCase{"UnknownDirective", ".model m\n.foo 1 2\n.names z\n1\n.end\n", "*** syntax error, text .foo\n", "z", 1},
+        SyntaxCase{"DigitName", ".model m\n.names 12 y\n1 1\n.names z\n1\n.end\n", "*** syntax error, text 1\n", "z", 1},
+        SyntaxCase{"LatchValue2", ".model m\n.latch a b 2\n.names z\n1\n.end\n", "*** syntax error, text 2\n", "z", 1},
+        SyntaxCase{"RowDigit3", ".model m\n.names a y\n3 1\n.names z\n1\n.end\n", "*** syntax error, text 3\n", "z", 1},
+        SyntaxCase{"LoneDot", ".model m\n.names . y\n1 1\n.names z\n1\n.end\n", "*** syntax error, text .\n", "z", 1},
+        SyntaxCase{"NoItemBeforeEnd", ".model m\n.inputs a\n.end\n", "*** syntax error, text .end\n", "", 1},
+        SyntaxCase{"MissingEnd", ".model m\n.names z\n1\n", "*** syntax error, text \n", "z", 1},
+        // an error right after another one is not reported; three good tokens re-arm the report
+        SyntaxCase{"SecondErrorTooSoon", ".model m\n.foo\n.bar\n.names z\n1\n.end\n", "*** syntax error, text .foo\n", "z", 1},
+        SyntaxCase{"SecondErrorAfterThreeTokens", ".model m\n.foo\n.names a\n.bar\n.names z\n1\n.end\n", "*** syntax error, text .foo\n", "z", 2}),
     [](const testing::TestParamInfo<SyntaxCase>& info) { return info.param.name; });
 
 TEST(BlifReader, NoModelLineGivesNoTable) {

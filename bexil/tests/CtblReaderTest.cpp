@@ -124,7 +124,7 @@ TEST(CtblReader, EchoStopsAfterThePauseTableEndAndOneCharacter) {
 }
 
 TEST(CtblReader, DeclarationTablesOfEveryKind) {
-  std::string text = with_tail(
+  std::string head = (
       "sc8: main: sorted:\nmodule: m\n"
       "instances: 1 root: 0\n0: m / p 1 \"f.q\" \"m\" %x%\nend:\n"
       "types: 1\n0: T - $1 2 -\nend:\n"
@@ -140,8 +140,7 @@ TEST(CtblReader, DeclarationTablesOfEveryKind) {
       "actions: 13\n0: goto: $1\n1: if: 3\n2: call: 0 (1,2) (#1,@$0)\n3: output: 1\n4: reset: 1\n5: combine: 1 #2\n"
       "6: start: 0\n7: kill: 0\n8: return: 0\n9: suspend: 0\n10: activate: 0\n11: dsz: 1\n12: input: 0\nend:\n"
       "pauses: 0\nend:\n");
-  read_ctbl_text(text);  // a syntax error would end the test program
-  SUCCEED();
+  EXPECT_EQ(read_ctbl_text(with_tail(head)), head);  // a syntax error would end the test program
 }
 
 const dependency_s* dependency(int i) {

@@ -56,7 +56,6 @@ std::string squeezed(const std::string& body, int deps = 0, const std::string& l
   return net_section(squeeze_net_table(table));
 }
 
-const char* kControlNets = "K0:\n$0\n";
 
 TEST(NetTable, InterNetsTakeRowsFromTheLastAndAuxIsTheirOr) {
   EXPECT_EQ(unsqueezed(".inputs a b\n.outputs y\n.names a b y\n11 1\n10 1\n01 1\n"),
@@ -169,6 +168,87 @@ TEST(Dependencies, LaterAccessEntriesGoInFrontInTableOrder) {
       "3: z K0 0 : - : - 0 0/0\n4: z K0 1 2 : - : - 0 0/0\n";
   std::string section = unsqueezed(".inputs a b c\n.names a b c z\n111 1\n", 5, deps);
   EXPECT_NE(section.find("3: z 0 0/0 \naccess: (1 2 0)\nand: (2 1 0)\n"), std::string::npos) << section;
+}
+
+TEST(Squeeze, AccessEntriesFollowAliasesAndStayPositive) {
+  // b = !a goes; y's access entry to b becomes a positive entry to a.
+  EXPECT_EQ(squeezed(".inputs a\n.names a b\n0 1\n.names a y\n1 1\n", 3,
+                     "0: a InNet : - : 0 0 0/0\n1: b K0 : - : - 0 0/0\n2: y K0 1 : - : - 0 0/0\n"),
+            "nets: 4\nregisters: 0\nsignals: 0\n"
+            "0: a 0 0/0 inp: 0\n1: y 0 0/0 \naccess: (0)\n0\n"
+            "2: k0 0 0/0 K0:\n$0\n3: k1 0 0/0 K1:\n$0\n"
+            "end:\n");
+}
+
+// A submodule whose depth and surface both have an "x"; every depth control is "c" and
+// every surface control "s", so each keeps the kind its last control gives it.
+const char* kDepth = ".model d\n.inputs e x\n.names e x y\n11 1\n.names z\n1\n.names c\n.end\n";
+const char* kSurface = ".model s\n.inputs g x\n.outputs o\n.names g o\n0 1\n.names s\n.end\n";
+
+std::string sub_ctbl(int deps, const std::string& lines, int regs, const std::string& registers,
+                     const std::string& controls =
+                         "go: s res: c s_kill: s d_kill: c d_stay: c s_k0: s d_k0: c s_k1: s d_k1: c sel: c") {
+  return "sc8:\nmodule: m\npauses: 0\nend:\ndependencies: " + std::to_string(deps) + "\n" + lines +
+         "end:\ncontrols: " + std::to_string(regs) + "\n" + controls + "\n" + registers + "end:\nendmodule:\n";
+}
+
+TEST(Submodule, LevelChoosesTheNetlistAndRegistersJoinSurfaceToDepth) {
+  std::string deps =
+      "0: x InNet : - : 0 0 1/1\n"
+      "1: g InNet : - : 1 0 0/1\n"
+      "2: o OutNet 0 1 : - : 2 0 0/1\n"
+      "3: y OutNet 1 : - : 3 0 1/1\n";
+  std::string regs = "0: r0 ext_out: o ext_in: e\n1: r1 halt: 2 ext_out: o ext_in: z\n";
+  EXPECT_EQ(net_section(build_submodule(kDepth, kSurface, sub_ctbl(4, deps, 2, regs))),
+            "nets: 11\nregisters: 0\nsignals: 0\n"
+            "0: c 0 1/1 selroot:\n$0\n"
+            "1: e 0 1/1 ext:\n8\n"
+            "2: x 0 1/1 inp: 0\n"
+            "3: y 0 1/1 outp: 3\naccess: (5)\nand: (2 1)\n"
+            "4: z 0 1/1 ext:\nor: (8 $1)\n"
+            "5: g 0 0/1 inp: 1\n"
+            "6: AUX_o 0 0/1 \n!5\n"
+            "7: ACC_o 0 0/1 \naccess: (2 5)\n6\n"
+            "8: o 0 0/1 outp: 2\n7\n"
+            "9: s 0 0/1 K1:\n$0\n"
+            "10: x 0 0/1 \n"
+            "end:\n");
+}
+
+struct SubRefusalCase {
+  const char* name;
+  const char* deps;  // one dependency line or ""
+  const char* registers;
+  const char* controls;  // "" for the full set
+  const char* message;
+};
+
+class SubmoduleRefusal : public testing::TestWithParam<SubRefusalCase> {};
+
+TEST_P(SubmoduleRefusal, EndsWithStatus255) {
+  const SubRefusalCase& c = GetParam();
+  int deps = *c.deps ? 1 : 0;
+  int regs = *c.registers ? 1 : 0;
+  std::string ctbl = *c.controls ? sub_ctbl(deps, c.deps, regs, c.registers, c.controls)
+                                 : sub_ctbl(deps, c.deps, regs, c.registers);
+  EXPECT_EXIT(build_submodule(kDepth, kSurface, ctbl), testing::ExitedWithCode(255), c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SubmoduleRefusal,
+    testing::Values(
+        SubRefusalCase{"ExtOutNotInSurface", "", "0: r ext_out: y ext_in: e\n", "", "\\*\\*\\* ext_out: y is no identifier of the surface netlist"},
+        SubRefusalCase{"ExtInNotInDepth", "", "0: r ext_out: o ext_in: g\n", "", "\\*\\*\\* ext_in: g is no identifier of the depth netlist"},
+        SubRefusalCase{"ExtInIsAnAnd", "", "0: r ext_out: o ext_in: y\n", "", "\\*\\*\\* ext_in: y is neither a plain input nor a plain or"},
+        SubRefusalCase{"SurfaceLevelNamesADepthIdentifier", "0: y OutNet : - : 0 0 0/1\n", "", "", "\\*\\*\\* dependency y is no identifier of the surface netlist"},
+        SubRefusalCase{"MissingDepthControl", "", "", "go: s res: c s_kill: s d_kill: c s_k0: s d_k0: c s_k1: s d_k1: c sel: c", "\\*\\*\\* the control table sets no d_stay: control"},
+        SubRefusalCase{"SurfaceControlInDepth", "", "", "go: e res: c s_kill: s d_kill: c d_stay: c s_k0: s d_k0: c s_k1: s d_k1: c sel: c", "\\*\\*\\* control e is no identifier of the surface netlist"}),
+    [](const testing::TestParamInfo<SubRefusalCase>& info) { return info.param.name; });
+
+TEST(SubmoduleRefusal, AnExtInJoinedTwiceIsNoLongerStandard) {
+  std::string ctbl = sub_ctbl(0, "", 2, "0: r0 ext_out: o ext_in: e\n1: r1 ext_out: o ext_in: e\n");
+  EXPECT_EXIT(build_submodule(kDepth, kSurface, ctbl), testing::ExitedWithCode(255),
+              "\\*\\*\\* ext_in: e is neither a plain input nor a plain or");
 }
 
 struct RefusalCase {
