@@ -275,33 +275,62 @@ TEST_F(PruvFsmTest, ReachabilityTraceIsWrittenOnce) {
 }
 
 TEST_F(PruvFsmTest, ExitStates) {
+  const char* const returnsOnI =
+      ".model e\n.inputs i\n.outputs o\n.latch n s 0\n.names i n\n1 1\n.names s o\n1 1\n"
+      ".names s i ROOT_RETURN_\n01 1\n.end\n";
   const struct {
     const char* blif;
+    const char* relation;  // null: none
     bool bitSet;
     double exitStates;  // minterms over the latch variables
   } rows[] = {
       // No return vertex: empty, built.
-      {".model e\n.inputs i\n.outputs o\n.latch i s 0\n.names s o\n1 1\n.end\n", true, 0},
+      {".model e\n.inputs i\n.outputs o\n.latch i s 0\n.names s o\n1 1\n.end\n", nullptr, true, 0},
       // The program never returns in a reachable state: empty, not built.
       {".model e\n.inputs i\n.outputs o\n.latch n s 0\n.names s n\n1 1\n.names s o\n1 1\n"
        ".names s i ROOT_RETURN_\n11 1\n.end\n",
-       false, 0},
+       nullptr, false, 0},
       // It returns from s=0 under i=1, going to s=1.
-      {".model e\n.inputs i\n.outputs o\n.latch n s 0\n.names i n\n1 1\n.names s o\n1 1\n"
-       ".names s i ROOT_RETURN_\n01 1\n.end\n",
-       true, 1},
+      {returnsOnI, nullptr, true, 1},
+      // The same, with i=1 forbidden by the relations: it returns in a reachable
+      // state, but never under an allowed input.
+      {returnsOnI, ".model r\n.outputs i\n.names i\n.end\n", true, 0},
   };
   int k = 0;
   for (const auto& r : rows) {
-    PruvFsm* fsm = Read(Write("exit" + std::to_string(k++) + ".blif", r.blif));
+    std::string name = "exit" + std::to_string(k++);
+    std::string relation = r.relation ? Write(name + "_rel.blif", r.relation) : "";
+    PruvFsm* fsm = Read(Write(name + ".blif", r.blif), r.relation ? relation.c_str() : nullptr);
     testing::internal::CaptureStdout();
     fsm->BuildExitStateBdd();
     testing::internal::GetCapturedStdout();
-    EXPECT_EQ(fsm->TestOperationBitSet(PRUV_REACH_STATUS), r.bitSet) << r.blif;
+    EXPECT_EQ(fsm->TestOperationBitSet(PRUV_REACH_STATUS), r.bitSet) << name;
     EXPECT_EQ(Tgr_BddGetOnsetSize(fsm->GetExitStateBdd(), fsm->VariableSet(PRUV_VARIABLE_SRC)),
               r.exitStates)
-        << r.blif;
+        << name;
   }
+}
+
+// Relations of a three-stage shift register, worked out from its text: each
+// latch's data input against its own next-state variable, the output's function
+// against the output's variable.
+TEST_F(PruvFsmTest, LatchAndOutputRelationsFollowTheirLists) {
+  PruvFsm* fsm = Read(Circuits + "/shift3.blif");
+  fsm->BuildRegisterAndOutputRelations();
+  Tgr_Network* network = fsm->GetNetwork();
+  auto var = [&](const char* name) {
+    return Tgr_BddCreateAtomic(Tgr_VertexGetLabel(Tgr_NetworkGetVertexByName(network, name)));
+  };
+  const Tgr_BddArray& y = fsm->BddVariableSet(PRUV_VARIABLE_TRG);
+  ASSERT_EQ(fsm->GetLatchNumber(), 3);
+  EXPECT_EQ(fsm->GetLatchRelation(0), Tgr_BddEquiv(var("i"), y[0]));
+  EXPECT_EQ(fsm->GetLatchRelation(1), Tgr_BddEquiv(var("a"), y[1]));
+  EXPECT_EQ(fsm->GetLatchRelation(2), Tgr_BddEquiv(var("b"), y[2]));
+  ASSERT_EQ(fsm->GetOutputRelationArray().size(), 1u);
+  EXPECT_EQ(fsm->GetOutputRelation(0), Tgr_BddEquiv(var("a") & var("b") & var("c"), var("all")));
+  // Every latch is fed by an input or a latch: its next-state variable is new.
+  for (const char* name : {"i", "a", "b", "c"})
+    for (const Tgr_Bdd& next : y) EXPECT_NE(next, var(name)) << name;
 }
 
 TEST_F(PruvFsmTest, PropertyEdgeCases) {
