@@ -10,11 +10,12 @@ namespace hadel {
 
 namespace {
 
-// The file being written. Errors end the program through exit(), which runs
-// no destructors, so an exit handler removes the file.
+// The file being written. Errors end the program through exit(), which
+// unwinds no stack, so an exit handler removes the file. The name is never
+// destroyed: static destructors may run before the handler.
 std::string& unfinished() {
-  static std::string path;
-  return path;
+  static std::string* path = new std::string;
+  return *path;
 }
 
 void removeUnfinished() {

@@ -113,6 +113,14 @@ Hadel::Hadel(DCPackage* package, DCGivenNode* node)
       dc_proccall_set_(nb_defs_),
       signal_list_(node->get_nb_flows()) {}
 
+Hadel::~Hadel() {
+  while (sub_module_list_ != nullptr) {
+    DCExpList* next = sub_module_list_->next_;
+    delete sub_module_list_;
+    sub_module_list_ = next;
+  }
+}
+
 const std::vector<std::string>& Hadel::getWireNames(int f) const {
   static const std::vector<std::string> none;
   auto it = wire_names_.find(f);

@@ -29,6 +29,7 @@ constexpr bool HasTempPragmaFlag = false;
 class Hadel {
  public:
   Hadel(DCPackage* package, DCGivenNode* node);
+  ~Hadel();
   Hadel(const Hadel&) = delete;
   Hadel& operator=(const Hadel&) = delete;
 
