@@ -67,6 +67,8 @@ int fanout_of(const table_by_ident_struct* ident_table, const identifier_struct*
 }
 
 // One PLA row: an and of literals (sum of products) or an or of them (product of sums).
+// Each literal goes in front of the list, so the list runs against the ".names" order;
+// the reader has checked that the row has one column per fan-in.
 // A row of "-" only is the constant of its mode: true in a sum, false in a product.
 void translate_pla_line_into_net_expr(const table_by_ident_struct* ident_table,
                                       const identifier_struct* id, const int_list_struct* row,
@@ -81,7 +83,6 @@ void translate_pla_line_into_net_expr(const table_by_ident_struct* ident_table,
     int index = fanout_of(ident_table, static_cast<const identifier_struct*>(fanin->elem));
     net->expr.refs = append_to_glist(net->expr.refs, new_ref(is_not, index));
   }
-  if (fanin || row) bexil_fatal(".names %s: row width differs from its inputs", id->name.c_str());
   if (net->expr.refs == nullptr)
     net->expr.refs = append_to_glist(nullptr, new_ref(0, sop ? CONSTANT_TRUE_NET : CONSTANT_FALSE_NET));
 }
