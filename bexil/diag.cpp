@@ -15,13 +15,3 @@ void bexil_fatal(const char* format, ...) {
   std::fputc('\n', stderr);
   std::exit(255);
 }
-
-FILE* open_input_or_exit(const char* path) {
-  FILE* file = std::fopen(path, "r");
-  if (file == nullptr) {
-    std::fflush(stdout);
-    std::perror("");
-    std::exit(255);
-  }
-  return file;
-}

@@ -21,6 +21,15 @@ namespace {
   std::exit(255);
 }
 
+FILE* open_or_fail(const char* path) {
+  FILE* file = std::fopen(path, "r");
+  if (file == nullptr) {
+    std::perror("");
+    std::exit(255);
+  }
+  return file;
+}
+
 }  // namespace
 
 bexil_ctx_s* parse_command_line(int argc, char** argv) {
@@ -56,9 +65,13 @@ int bexil_main(int argc, char** argv) {
   Information::SetProcessorInformation("bexil", "blif + ctbl --> sc8");
   bexil_ctx_s* ctx = parse_command_line(argc, argv);
 
-  // The control table's declaration part is the first half of the module; the netlists
-  // are opened only once it has been copied.
-  FILE* ctbl = open_input_or_exit(ctx->ctbl_path);
+  // Every input is opened before anything is written, so that a missing file leaves
+  // no half module on standard output.
+  FILE* ctbl = open_or_fail(ctx->ctbl_path);
+  ctx->blif_file = open_or_fail(ctx->blif_path);
+  if (ctx->is_submodule) ctx->sblif_file = open_or_fail(ctx->sblif_path);
+
+  // The control table's declaration part is the first half of the module.
   read_ctbl_file(ctbl, stdout);
   std::fputc('\n', stdout);
   ctx->reg_table = the_reg_table;

@@ -337,8 +337,7 @@ net_table_s* make_net_table_from_blif(bexil_ctx_s* ctx, const blif_info_s* main_
   return table;
 }
 
-static void read_netlist(const char* path, blif_info_s* info) {
-  FILE* file = open_input_or_exit(path);
+static void read_netlist(FILE* file, const char* path, blif_info_s* info) {
   bool ok = read_blif_file(file, info);
   std::fclose(file);
   if (!ok) bexil_fatal("%s: no model read", path);
@@ -346,8 +345,8 @@ static void read_netlist(const char* path, blif_info_s* info) {
 
 net_table_s* make_net_table(bexil_ctx_s* ctx) {
   blif_info_s main_info, surface_info;
-  read_netlist(ctx->blif_path, &main_info);
-  if (ctx->is_submodule) read_netlist(ctx->sblif_path, &surface_info);
+  read_netlist(ctx->blif_file, ctx->blif_path, &main_info);
+  if (ctx->is_submodule) read_netlist(ctx->sblif_file, ctx->sblif_path, &surface_info);
   return make_net_table_from_blif(ctx, &main_info, ctx->is_submodule ? &surface_info : nullptr);
 }
 

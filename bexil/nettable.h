@@ -70,6 +70,8 @@ struct bexil_ctx_s {
   const char* sblif_path = nullptr;
   const char* blif_path = nullptr;
   const char* ctbl_path = nullptr;
+  FILE* sblif_file = nullptr;  // opened by the driver before anything is written
+  FILE* blif_file = nullptr;
   table_by_index_struct reg_table;
   table_by_index_struct dependency_table;
   controls_u controls;
