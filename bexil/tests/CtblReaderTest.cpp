@@ -109,6 +109,13 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"PredefinedOutOfRange", "sc8:\nmodule: m\ndependencies: 1\n0: a ActNet : $2147483647 0 0/0\nend:\n", "^### 3 : integer out of range\n$"}),
     [](const testing::TestParamInfo<ErrorCase>& info) { return info.param.name; });
 
+TEST(CtblError, DeepNestingOverflowsTheParserStack) {
+  std::string calls;
+  for (int i = 0; i < 20000; ++i) calls += "1(";
+  std::string text = "sc8:\nmodule: m\nconstants: 1\n0: c 0 value: " + calls;
+  EXPECT_EXIT(read_ctbl_text(text), testing::ExitedWithCode(255), "^### 3 : yacc stack overflow\n$");
+}
+
 TEST(CtblReader, MinimalTableWithoutPausesEchoesTheDependenciesKeyword) {
   std::string echo = read_ctbl_text("sc8: main: module: m dependencies: 0 end: controls: 0 return: r 0 halting: h end: endmodule:");
   EXPECT_EQ(echo, "sc8: main: module: m dependencies: ");
