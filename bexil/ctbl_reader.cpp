@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bexil/ctbl.h"
+#include "bexil/diag.h"
 
 table_by_index_struct the_dependency_table;
 table_by_index_struct the_reg_table;
@@ -30,9 +31,7 @@ const kind_word_s kKinds[] = {
 };
 
 [[noreturn]] void wrong_kind(const char* name, const char* kind, const char* wanted) {
-  std::fflush(stdout);
-  std::fprintf(stderr, "*** %s: dependency kind %s where %s is expected\n", name, kind, wanted);
-  std::exit(255);
+  bexil_fatal("%s: dependency kind %s where %s is expected", name, kind, wanted);
 }
 
 // A count section that must hold exactly its announced number of entries; its table
@@ -90,11 +89,7 @@ void ctbl_dependency(const char* first, const char* second, const char* third, i
         dep->type = k.type;
         known = true;
       }
-    if (!known) {
-      std::fflush(stdout);
-      std::fprintf(stderr, "*** %s\n", first);
-      std::exit(255);
-    }
+    if (!known) bexil_fatal("%s", first);
   } else if (form == 2) {
     if (std::string(second) != "DoubleNet") wrong_kind(third, second, "DoubleNet");
     dep->other_name = first;
