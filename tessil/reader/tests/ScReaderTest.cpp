@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -231,3 +232,126 @@ TEST(ScReader, SyntaxErrorEndsTheProgram) {
   EXPECT_EXIT(Read("sc8:\nmodule: m\n"), testing::ExitedWithCode(1),
               "^parse error, line 3, last token ''\n$");
 }
+
+// A section declared with 2 entries takes them in any order and then extends in order.
+TEST(ScReader, EntriesInAnyOrderThenBeyondTheDeclaredCount) {
+  tessil::ScModule* m = ReadOne("sc8:\nmodule: m\npauses: 2\n1:\n0:\n2:\n3:\nend:\nendmodule:\n");
+  ASSERT_NE(m, nullptr);
+  tessil::PauseTable* pauses = m->GetPauseTable();
+  ASSERT_EQ(pauses->Size(), 4);
+  for (int n = 0; n < 4; ++n) {
+    ASSERT_NE(pauses->Get(n), nullptr) << n;
+    EXPECT_EQ(pauses->Get(n)->OwnIndex()->Value(), n);
+  }
+}
+
+namespace {
+
+// Texts the grammar refuses, with where the reader stops. Every text starts with the
+// lines "sc8:" and "module: m", so the body given here begins on line 3.
+struct Refusal {
+  const char* label;
+  const char* body;
+  int line;
+  const char* lastToken;
+};
+
+const Refusal kRefusals[] = {
+    // Section order and section heads.
+    {"execs_before_variables", "execs: 0\nend:\nvariables: 0\nend:\nendmodule:\n", 5,
+     "variables:"},
+    {"nets_before_pauses", "nets: 0 registers: 0 signals: 0\nend:\npauses: 0\nend:\nendmodule:\n",
+     5, "pauses:"},
+    {"instances_without_root", "instances: 0\nend:\nendmodule:\n", 4, "end:"},
+    {"net_counts_out_of_order", "nets: 0 signals: 0 registers: 0\nend:\nendmodule:\n", 3,
+     "signals:"},
+    {"negative_count", "pauses: -1\nend:\nendmodule:\n", 3, "-"},
+    {"predefined_own_index", "pauses: 1\n$0:\nend:\nendmodule:\n", 4, "$"},
+    {"second_endmodule", "endmodule:\nendmodule:\n", 4, "endmodule:"},
+    {"keyword_in_lower_case", "nets: 1 registers: 0 signals: 0\n0: k 0 trace: k0: 1\nend:\n"
+     "endmodule:\n", 4, "k0"},
+    // What the writer prints but the grammar does not take.
+    {"suboutput_body", "nets: 1 registers: 0 signals: 0\n0: s 0 trace: suboutput:\nend:\n"
+     "endmodule:\n", 4, "suboutput"},
+    {"dumb_body", "nets: 1 registers: 0 signals: 0\n0: d 0 trace: dumb:\nend:\nendmodule:\n", 4,
+     "dumb"},
+    {"input_without_bool", "signals: 1\n0: input: I 0 pure: previous: -\nend:\nendmodule:\n", 4,
+     "previous:"},
+    {"predefined_bool", "signals: 1\n0: local: L pure: bool: $1 2 previous: -\nend:\n"
+     "endmodule:\n", 4, "$"},
+    {"multiple_first_further_undefined",
+     "signals: 1\n0: local: L multiple: 4 - - - - $1 previous: -\nend:\nendmodule:\n", 4, "-"},
+    // Signal forms.
+    {"multiple_without_combine",
+     "signals: 1\n0: local: L multiple: 4 5 - - - - previous: -\nend:\nendmodule:\n", 4, "-"},
+    {"single_without_variable",
+     "signals: 1\n0: local: L single: - - - - - previous: -\nend:\nendmodule:\n", 4, "-"},
+    {"trap_with_previous", "signals: 1\n0: trap: T pure: previous: -\nend:\nendmodule:\n", 4,
+     "previous:"},
+    {"sensor_with_index", "signals: 1\n0: sensor: S 0 pure: bool: 1 2 previous: -\nend:\n"
+     "endmodule:\n", 4, "0"},
+    {"local_without_previous", "signals: 1\n0: local: L pure:\nend:\nendmodule:\n", 5, "end:"},
+    // Net forms.
+    {"control_net_with_access", "nets: 1 registers: 0 signals: 0\n0: g 0 trace: go: access: (1)\n"
+     "end:\nendmodule:\n", 4, "access:"},
+    {"input_presence_with_access",
+     "nets: 1 registers: 0 signals: 0\n0: i 0 trace: inp: 0 access: (1) 1\nend:\nendmodule:\n", 4,
+     "access:"},
+    {"acquired_predefined", "nets: 1 registers: 0 signals: 0\n0: a 0 trace: ina: $1 act: 1 0 1\n"
+     "end:\nendmodule:\n", 4, "$"},
+    {"output_updated_without_action",
+     "nets: 1 registers: 0 signals: 0\n0: o 0 trace: outu: 1 1\nend:\nendmodule:\n", 4, "1"},
+    {"register_init_not_predefined",
+     "nets: 1 registers: 1 signals: 0\n0: r 0 trace: reg: 1 0\nend:\nendmodule:\n", 4, "1"},
+    {"commas_between_operands",
+     "nets: 1 registers: 0 signals: 0\n0: x 0 trace: or: (1, 2)\nend:\nendmodule:\n", 4, ","},
+    {"double_negation", "nets: 1 registers: 0 signals: 0\n0: x 0 trace: !!1\nend:\nendmodule:\n",
+     4, "!"},
+    {"predefined_instance", "nets: 1 registers: 0 signals: 0\n0: x $0 trace: 1\nend:\nendmodule:\n",
+     4, "$"},
+    {"trace_with_numbers",
+     "nets: 1 registers: 0 signals: 0\n0: x 0 trace: 1/2 go:\nend:\nendmodule:\n", 4, "/"},
+    // Run entries.
+    {"run_without_range", "nets: 3 registers: 0 signals: 0\n0: Run: r [first:] {0 trace: : res: 0"
+     " stay: 0 sel: 0 kill: 0 K0: 1 K1: 2 }\nend:\nendmodule:\n", 4, "Run:"},
+    {"run_scope_undefined", "nets: 3 registers: 0 signals: 0\n0-2: Run: r [-] {0 trace: : res: 0"
+     " stay: 0 sel: 0 kill: 0 K0: 1 K1: 2 }\nend:\nendmodule:\n", 4, "-"},
+    {"run_renamings_out_of_order", "nets: 3 registers: 0 signals: 0\n0-2: Run: r [signals: S=1;"
+     " types: t=0; first:] {0 trace: : res: 0 stay: 0 sel: 0 kill: 0 K0: 1 K1: 2 }\nend:\n"
+     "endmodule:\n", 4, "types:"},
+    // Expressions and declarations.
+    {"dot_after_double", "constants: 1\n0: c $4 value: #1.5.2\nend:\nendmodule:\n", 4, "."},
+    {"bare_negative_number", "variables: 1\n0: $1 value: -3\nend:\nendmodule:\n", 4, "-"},
+    {"sensor_predefined", "variables: 1\n0: $1 value: ?$1\nend:\nendmodule:\n", 4, "$"},
+    {"trailing_comma", "functions: 1\n0: f ($0,): $0\nend:\nendmodule:\n", 4, ")"},
+    {"exec_predefined_reference", "execs: 1\n0: 0 1 ($1) ()\nend:\nendmodule:\n", 4, "$"},
+    {"instance_with_one_text", "instances: 1\nroot: 0\n0: a 0 \"x\"\nend:\nendmodule:\n", 6,
+     "end:"},
+};
+
+// The text as a regular expression that matches it literally.
+std::string Literal(const std::string& text) {
+  std::string quoted;
+  for (char c : text) {
+    if (std::string(".[]{}()\\*+?|^$").find(c) != std::string::npos) quoted += '\\';
+    quoted += c;
+  }
+  return quoted;
+}
+
+class ScReaderRefusals : public testing::TestWithParam<Refusal> {};
+
+TEST_P(ScReaderRefusals, ParseErrorAtTheOffendingToken) {
+  const Refusal& row = GetParam();
+  const std::string expected = "^parse error, line " + std::to_string(row.line) +
+                               ", last token '" + Literal(row.lastToken) +
+                               "'\n$";
+  EXPECT_EXIT(Read(std::string("sc8:\nmodule: m\n") + row.body), testing::ExitedWithCode(1),
+              expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grammar, ScReaderRefusals, testing::ValuesIn(kRefusals),
+    [](const testing::TestParamInfo<Refusal>& info) { return info.param.label; });
+
+}  // namespace
