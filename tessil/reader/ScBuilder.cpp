@@ -600,11 +600,7 @@ tessil::Index* ScBuilder::MakePredefinedIndex(int value) {
 
 tessil::Index* ScBuilder::MakeUndefinedIndex() { return new tessil::UndefinedIndex(); }
 
-tessil::Ident* ScBuilder::MakeIdent(char* text) {
-  tessil::Ident* ident = new tessil::Ident(text);
-  std::free(text);
-  return ident;
-}
+tessil::Ident* ScBuilder::MakeIdent(char* text) { return new tessil::Ident(Adopt(text).c_str()); }
 
 IndexList* ScBuilder::EmptyIndexList() { return new IndexList(); }
 

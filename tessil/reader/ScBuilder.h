@@ -218,10 +218,8 @@ class ScBuilder {
   ScTableKind kind_ = ScTableKind::Instance;  // kind of the table being read
   QuorinTable* table_ = nullptr;              // table whose entries are being read
   NetTable* nets_ = nullptr;                  // net table being read
-  int declaredNets_ = 0;
   Run* run_ = nullptr;  // run entry being read
   int runInstance_ = 0;
-  Incarnation* runIncarnation_ = nullptr;
 };
 
 }  // namespace tessil
