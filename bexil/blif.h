@@ -61,9 +61,6 @@ int blifyylex();
 void blifyyerror(const char* text);
 int blifyyparse();
 
-// Text of the token the scanner read last.
-const std::string& blif_token_text();
-
 // Reads one file with a fresh scanner. Returns false when no identifier table was
 // made (the parse gave up before the model's name line).
 bool read_blif_file(FILE* in, blif_info_s* info);

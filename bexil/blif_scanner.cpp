@@ -92,7 +92,6 @@ int ReadIdentOrKeyword() {
 
 void blif_set_newlines(bool on) { newlines_on = on; }
 void blif_set_separators(bool on) { separators_on = on; }
-const std::string& blif_token_text() { return token_text; }
 
 void initialize_blif_scanner() {
   fill_keyword_table(&keyword_table, kKeywords, sizeof kKeywords / sizeof kKeywords[0]);

@@ -71,7 +71,6 @@ int ctblyylex();
 int ctblyyparse();
 // Reads one character and echoes it to out while the echo is on.
 int getce(FILE* in, FILE* out);
-int ctbl_line();
 
 // Reads a whole control table from in, echoing its declaration part to out.
 void read_ctbl_file(FILE* in, FILE* out);

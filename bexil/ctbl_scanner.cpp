@@ -165,8 +165,6 @@ int getce(FILE* in, FILE* out) {
   return c;
 }
 
-int ctbl_line() { return line_counter; }
-
 void initialize_ctbl_scanner() {
   fill_keyword_table(&keyword_table, kKeywords, sizeof kKeywords / sizeof kKeywords[0]);
   lookahead = kNoChar;
