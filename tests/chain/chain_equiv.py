@@ -2,10 +2,11 @@
 """Proves that the Verilog of bexil | tolva | hadel behaves like the BLIF it came from.
 
 usage: chain_equiv.py --bin BINDIR --work DIR --blif X.blif [--ctbl X.ctbl]
-                      [--nosqueeze] [--unsorted] [--mutate KIND --expect-different]
+                      [--nosqueeze] [--inline] [--unsorted]
+                      [--mutate KIND --expect-different]
 
 Runs the chain: bexil (with the given control table, or one that bexil-ctbl writes
-for a plain circuit), tolva and hadel, then proves the Verilog equivalent to the BLIF
+for a plain circuit), tolva and hadel (the options go to bexil, tolva and hadel), then proves the Verilog equivalent to the BLIF
 that bexil read. With --mutate the Verilog is first damaged in one place (see
 MUTATIONS), and the proof must fail: this shows that the miter catches such faults.
 
@@ -43,6 +44,7 @@ class Failure(Exception):
 # One deliberate fault each: (pattern, replacement) applied once to hadel's Verilog.
 MUTATIONS = {
     "reset-value": (r"<= rst \? 0 :", "<= rst ? 1 :"),     # a register resets to 1
+    "reset-one": (r"<= rst \? 1 :", "<= rst ? 0 :"),       # a register resets to 0
     "no-reset": (r"<= rst \?", "<= 1'b0 ?"),               # a register never resets
     "and-or": (r" && ", " || "),                           # one and becomes an or
 }
@@ -261,7 +263,8 @@ def run_chain(args, work):
     cmd = [os.path.join(args.bin, "bexil")] + (["-nosqueeze"] if args.nosqueeze else [])
     with open(sc, "w") as f:
         run(cmd + ["-ctbl", ctbl, blif], work, stdout=f, what="bexil")
-    run([os.path.join(args.bin, "tolva"), name + ".sc"], work, what="tolva")
+    cmd = [os.path.join(args.bin, "tolva")] + (["-inline"] if args.inline else [])
+    run(cmd + [name + ".sc"], work, what="tolva")
     with open(sc) as f:
         m = re.search(r"^module:\s*(\S+)", f.read(), re.M)
     module = m.group(1)
@@ -283,6 +286,7 @@ def main():
     p.add_argument("--mutate", choices=sorted(MUTATIONS))
     p.add_argument("--nosqueeze", action="store_true")
     p.add_argument("--unsorted", action="store_true")
+    p.add_argument("--inline", action="store_true")
     p.add_argument("--expect-different", action="store_true")
     args = p.parse_args()
     work = os.path.abspath(args.work)

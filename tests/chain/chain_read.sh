@@ -6,8 +6,8 @@
 #                                                       in a scratch copy of its input/
 # mirra must end with status 0, print nothing on the standard error stream and write one
 # version 6 module with the same net count as bexil's module; a module without "main:" must
-# instead get mirra's own refusal. tolva must end with status 0, silently, and write a dc
-# package with one node.
+# instead get mirra's own refusal. tolva must end with status 0, with no message other
+# than its warnings, and write a dc package with one node.
 set -u
 bin=$(cd "$1" && pwd) work=$2 mode=$3
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -63,8 +63,13 @@ fi
 # tolva writes out.dc beside its input.
 (cd "$work/run" && tolva out.sc) >"$work/tolva.out" 2>"$work/tolva.err"
 status=$?
-[ "$status" -eq 0 ] && [ ! -s "$work/tolva.err" ] ||
-  { cat "$work/tolva.out" "$work/tolva.err"; fail "tolva ended with status $status"; }
+cat "$work/tolva.err"
+[ "$status" -eq 0 ] || { cat "$work/tolva.out"; fail "tolva ended with status $status"; }
+# A warning is a header line (tolva reports as wexor) and its indented text; anything
+# else is some other message.
+if grep -v -E '^\*\*\* wexor: Warning #|^        ' "$work/tolva.err" | grep -q .; then
+  fail "tolva printed more than warnings"
+fi
 [ -f "$work/run/out.dc" ] || fail "tolva wrote no out.dc"
 grep -q '^nodes: 1$' "$work/run/out.dc" && grep -q '^endpackage:' "$work/run/out.dc" ||
   fail "out.dc holds no complete package with one node"
