@@ -24,6 +24,11 @@ How the two circuits are tied together in the miter:
   outputs  compared after the reset cycle, every cycle, forever.
 yosys builds the miter as an AIGER file; berkeley-abc proves with dprove that its one
 output (some output differs) is never 1.
+
+yosys reads an always block as combinational whatever its event list says, so the proof
+cannot see an event list that misses a signal. Icarus therefore also simulates hadel's
+module beside yosys's netlist of it (continuous assignments only) on random inputs, reset
+in the first cycle as above; every output must agree, and be 0 or 1, on every later cycle.
 """
 import argparse
 import os
@@ -47,6 +52,7 @@ MUTATIONS = {
     "reset-one": (r"<= rst \? 1 :", "<= rst ? 0 :"),       # a register resets to 0
     "no-reset": (r"<= rst \?", "<= 1'b0 ?"),               # a register never resets
     "and-or": (r" && ", " || "),                           # one and becomes an or
+    "event-list": (r"@\(\n   [A-Za-z_0-9]+ or\n", "@(\n"),     # an event list loses its head
 }
 
 
@@ -248,6 +254,56 @@ def prove(work, gold_blif, gate_v):
     raise Failure("berkeley-abc gave no verdict:\n" + res.stdout[-3000:])
 
 
+SIM_CYCLES = 300
+
+
+def simulate(work, gate_v):
+    """Icarus run of hadel's module against yosys's netlist of it; True when they agree."""
+    module, inputs, outputs = verilog_ports(gate_v)
+    data_inputs = [n for n in inputs if n not in ("clk", "rst")]
+    ref = os.path.join(work, "sim_ref.v")
+    run(["yosys", "-q", "-p", "read_verilog %s; hierarchy -top %s; proc; opt_clean; "
+         "rename %s chain_ref; write_verilog -noattr %s" % (gate_v, module, module, ref)],
+        work, what="yosys netlist")
+    tb = ["module chain_sim;", "  reg clk = 0, rst = 1;"]
+    tb += ["  reg %s = 0;" % n for n in data_inputs]
+    tb += ["  wire dut__%s, ref__%s;" % (n, n) for n in outputs]
+    conn = [".clk(clk)", ".rst(rst)"] + [".%s(%s)" % (n, n) for n in data_inputs]
+    tb.append("  %s dut(%s);" % (module, ", ".join(conn + [".%s(dut__%s)" % (n, n)
+                                                          for n in outputs])))
+    tb.append("  chain_ref ref(%s);" % ", ".join(conn + [".%s(ref__%s)" % (n, n)
+                                                        for n in outputs]))
+    tb += ["  integer cycle, seed, errors;",
+           "  initial begin",
+           "    seed = 1; errors = 0;",
+           "    for (cycle = 0; cycle < %d; cycle = cycle + 1) begin" % SIM_CYCLES]
+    tb += ["      %s = $random(seed);" % n for n in data_inputs]
+    tb.append("      #5;")
+    for n in outputs:
+        tb.append("      if (cycle > 0 && (dut__%s !== ref__%s || ^dut__%s === 1'bx)) begin"
+                  % (n, n, n))
+        tb.append('        if (errors < 10) $display("cycle %%0d: %s is %%b, the netlist says %%b", '
+                  'cycle, dut__%s, ref__%s);' % (n, n, n))
+        tb.append("        errors = errors + 1;")
+        tb.append("      end")
+    tb += ["      clk = 1; #5; clk = 0; rst = 0;",
+           "    end",
+           '    if (errors == 0) $display("chain_sim: agreed");',
+           "    $finish;",
+           "  end",
+           "endmodule"]
+    bench = os.path.join(work, "sim_bench.v")
+    with open(bench, "w") as f:
+        f.write("\n".join(tb) + "\n")
+    sim = os.path.join(work, "sim.vvp")
+    run(["iverilog", "-o", sim, bench, gate_v, ref], work, what="iverilog")
+    res = run(["vvp", "-n", sim], work, what="vvp")
+    if "chain_sim: agreed" in res.stdout:
+        return True
+    sys.stdout.write(res.stdout[-3000:])
+    return False
+
+
 def run_chain(args, work):
     """bexil, tolva and hadel on the circuit; returns the BLIF bexil read and the .v file."""
     blif = os.path.abspath(args.blif)
@@ -273,7 +329,6 @@ def run_chain(args, work):
     v = os.path.join(work, module + ".v")
     if not os.path.isfile(v):
         raise Failure("hadel wrote no %s.v" % module)
-    run(["iverilog", "-o", os.devnull, v], work, what="iverilog")
     return blif, v
 
 
@@ -301,7 +356,7 @@ def main():
         blif, v = run_chain(args, work)
         if args.mutate:
             mutate(v, args.mutate)
-        same = prove(work, blif, v)
+        same = prove(work, blif, v) and simulate(work, v)
     except Failure as e:
         print("chain_equiv: %s" % e)
         return 1
