@@ -729,7 +729,9 @@ Tgr_Bdd Tgr_VbfGetImage(const Tgr_Vbf& vector, const Tgr_Bdd& care) {
   }
   quantify.resize(static_cast<std::size_t>(bdd_varnum()), 1);
   for (int sv : shadows) quantify[static_cast<std::size_t>(sv)] = 0;
-  std::vector<TgrPart> scheduled = TgrScheduleParts(std::move(parts), quantify, 1000);
+  // Long vectors keep their order: the greedy schedule costs quadratic time.
+  std::vector<TgrPart> scheduled =
+      parts.size() <= 64 ? TgrScheduleParts(std::move(parts), quantify, 1000) : std::move(parts);
   Tgr_Bdd image = TgrRelProduct(care, scheduled, quantify);
   return TgrReplace(image, shadows, targets);
 }

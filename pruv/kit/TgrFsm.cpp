@@ -262,17 +262,29 @@ Tgr_Bdd Tgr_FsmGetPreImage(Tgr_Fsm* fsm, const Tgr_Bdd& to) {
 
 void Tgr_FsmComputeReachableStates(Tgr_Fsm* fsm) {
   if (fsm->status & TGR_FSM_REACH_KNOWN) return;
-  BuildRelation(fsm);
   int flags = Tgr_TgrStateGetTraceFlags();
+  bool reorder = Tgr_TgrStateGetDynamicReordering() != 0;
+  if (reorder) {
+    // Each latch moves together with the variables placed right after it.
+    static std::unordered_set<int> blocked;
+    for (std::size_t k = 0; k < fsm->present.size(); ++k) {
+      int x = TgrVar(fsm->present[k]), y = TgrVar(fsm->next[k]);
+      if (y > x && y - x <= 3 && blocked.insert(x).second) bdd_intaddvarblock(x, y, 0);
+    }
+    bdd_autoreorder(BDD_REORDER_SIFT);
+  }
+  BuildRelation(fsm);
   Tgr_Bdd reached = fsm->initial, frontier = fsm->initial;
   Tgr_BddArray trace{fsm->initial};
   for (int step = 1;; ++step) {
     Tgr_Bdd image = Tgr_FsmGetImage(fsm, frontier);
     Tgr_Bdd fresh = Tgr_BddSubtract(image, reached);
     if (fresh.IsZero()) break;
+    // Any set between the new states and the reached ones serves as the next
+    // frontier; restrict picks a small one.
+    frontier = Tgr_BddRestrict(fresh, Tgr_BddOr(fresh, Tgr_BddNot(reached)));
     reached = Tgr_BddOr(reached, fresh);
     trace.push_back(fresh);
-    frontier = fresh;
     if (flags & (TGR_TRACE_REACH | TGR_TRACE_SIZES)) {
       std::printf("Step %d: %g new states, %g reachable states", step, Tgr_BddGetOnsetSize(fresh, fsm->present),
                   Tgr_BddGetOnsetSize(reached, fsm->present));
@@ -281,6 +293,7 @@ void Tgr_FsmComputeReachableStates(Tgr_Fsm* fsm) {
       std::printf("\n");
     }
   }
+  if (reorder) bdd_autoreorder(BDD_REORDER_NONE);
   fsm->reached = reached;
   fsm->trace = std::move(trace);
   fsm->status |= TGR_FSM_REACH_KNOWN;

@@ -22,6 +22,7 @@ namespace {
 bool utilStarted = false;
 bool tgrStarted = false;
 int traceFlags = 0;
+int dynamicReordering = 0;
 Tgr_Transaction* currentTransaction = nullptr;
 Tgr_FailureHandler failureHandler = nullptr;
 
@@ -42,6 +43,10 @@ void BuddyGbc(int pre, bddGbcStat* stat) {
                  stat->freenodes);
 }
 
+void BuddyReorder(int prestate) {
+  if ((traceFlags & TGR_TRACE_GC) && !prestate) std::fprintf(stderr, "kit: variables reordered\n");
+}
+
 void BuddyResize(int oldSize, int newSize) {
   if (traceFlags & TGR_TRACE_GC) std::fprintf(stderr, "kit: node table %d -> %d\n", oldSize, newSize);
 }
@@ -57,6 +62,8 @@ void Tgr_TgrLibInit() {
   bdd_error_hook(BuddyError);
   bdd_gbc_hook(BuddyGbc);
   bdd_resize_hook(BuddyResize);
+  bdd_reorder_hook(BuddyReorder);
+  bdd_reorder_verbose(0);
   bdd_setmaxincrease(1 << 22);
   bdd_setminfreenodes(30);
   bdd_setcacheratio(4);
@@ -107,10 +114,14 @@ void Tgr_AssertFailed(const char* condition, const char* file, int line) {
 }
 
 void Tgr_TgrStateSetTraceFlags(int flags) { traceFlags = flags; }
+void Tgr_TgrStateSetDynamicReordering(int on) { dynamicReordering = on; }
+int Tgr_TgrStateGetDynamicReordering() { return dynamicReordering; }
 int Tgr_TgrStateGetTraceFlags() { return traceFlags; }
 
 void Tgr_TgrStateClean() {
   if (!tgrStarted) return;
-  // Resizing the cache to its own ratio drops its entries.
-  bdd_setcacheratio(4);
+  // The package's caches have a fixed size, so dropping them frees nothing;
+  // what a clean can give back is the dead nodes, collected once the table is
+  // mostly in use.
+  if (bdd_getnodenum() > bdd_getallocnum() / 4 * 3) bdd_gbc();
 }

@@ -54,7 +54,14 @@ constexpr int TGR_TRACE_GC = 16;
 void Tgr_TgrStateSetTraceFlags(int flags);
 int Tgr_TgrStateGetTraceFlags();
 
-// Drops the operation caches of the BDD package (results stay valid).
+// Dynamic variable reordering (sifting, each latch kept beside its next-state
+// variable) during the kit's own reachability computation. Off by default: the
+// variable order then changes while a machine is in use.
+void Tgr_TgrStateSetDynamicReordering(int on);
+int Tgr_TgrStateGetDynamicReordering();
+
+// Lets the BDD package reclaim dead nodes when its node table is mostly in use
+// (every handle stays valid). Cheap enough to call after every step.
 void Tgr_TgrStateClean();
 
 #endif

@@ -1,22 +1,30 @@
 // Test program: reads a BLIF circuit, builds its machine with the kit and prints
 // the number of reachable states and of breadth-first steps that found new ones.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "pruv/kit/TgrKit.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: pruvreach [-t flags] file.blif\n");
+    std::fprintf(stderr, "usage: pruvreach [-t flags] [-r] file.blif\n");
     return 2;
   }
   int arg = 1;
   Tgr_UtilLibInit();
   Tgr_TgrLibInit();
   Tgr_TransactionSetCurrent(Tgr_TransactionCreate(nullptr, TGR_UNLIMITED_SIZE));
-  if (std::strcmp(argv[arg], "-t") == 0 && arg + 2 < argc + 1) {
-    Tgr_TgrStateSetTraceFlags(std::atoi(argv[arg + 1]));
-    arg += 2;
+  for (;;) {
+    if (arg + 1 < argc && std::strcmp(argv[arg], "-t") == 0) {
+      Tgr_TgrStateSetTraceFlags(std::atoi(argv[arg + 1]));
+      arg += 2;
+    } else if (arg < argc && std::strcmp(argv[arg], "-r") == 0) {
+      Tgr_TgrStateSetDynamicReordering(1);
+      ++arg;
+    } else {
+      break;
+    }
   }
   if (arg >= argc) return 2;
   Tgr_Network* net = Tgr_BlifFileReadPath(argv[arg]);
