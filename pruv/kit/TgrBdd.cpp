@@ -556,7 +556,12 @@ Tgr_Cbf Tgr_CbfSubtract(const Tgr_Cbf& f, const Tgr_Cbf& g) { return CbfApply(f,
 Tgr_Cbf Tgr_CbfExist(const Tgr_Cbf& f, const Tgr_LabelList& labels) {
   return Tgr_Cbf(Tgr_BddExist(Tgr_CbfGetEquivalentBdd(f), labels));
 }
-int Tgr_CbfTestIsZero(const Tgr_Cbf& f) { return f.GetBdd().IsZero() ? 1 : 0; }
+int Tgr_CbfTestIsZero(const Tgr_Cbf& f) {
+  // A substitution can empty a set (x and not y with y := x), so the renamed
+  // function decides unless there is no renaming.
+  if (f.GetBdd().IsZero()) return 1;
+  return f.GetSubstList().empty() ? 0 : (Tgr_CbfGetEquivalentBdd(f).IsZero() ? 1 : 0);
+}
 const Tgr_Bdd& Tgr_CbfGetBdd(const Tgr_Cbf& f) { return f.GetBdd(); }
 const Tgr_SubstList& Tgr_CbfGetSubstList(const Tgr_Cbf& f) { return f.GetSubstList(); }
 Tgr_Bdd Tgr_CbfGetEquivalentBdd(const Tgr_Cbf& f) { return Tgr_BddSubst(f.GetBdd(), f.GetSubstList()); }

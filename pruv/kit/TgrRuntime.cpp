@@ -58,6 +58,12 @@ void Tgr_UtilLibInit() { utilStarted = true; }
 void Tgr_TgrLibInit() {
   if (tgrStarted) return;
   tgrStarted = true;
+  // The hooks go first, so that not even a failed start prints through the
+  // package's own handlers.
+  bdd_error_hook(BuddyError);
+  bdd_gbc_hook(BuddyGbc);
+  bdd_resize_hook(BuddyResize);
+  bdd_reorder_hook(BuddyReorder);
   if (bdd_init(1 << 16, 1 << 14) < 0) Tgr_TransactionAbort("Cannot start the BDD package\n");
   bdd_error_hook(BuddyError);
   bdd_gbc_hook(BuddyGbc);

@@ -1,0 +1,97 @@
+// The kit's run time: the failure path, kit assertions, the CPU clock and the
+// package's silence on the standard output.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "pruv/kit/tests/TgrTestSupport.h"
+
+namespace {
+
+class RuntimeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Tgr_UtilLibInit();
+    Tgr_TgrLibInit();
+  }
+};
+
+// In the death tests the standard output is sent to the error stream, where
+// the expectations read it.
+TEST_F(RuntimeTest, AbortPrintsItsMessageThenRunsTheHandler) {
+  EXPECT_EXIT(
+      {
+        dup2(2, 1);
+        InstallExitingFailureHandler();
+        Tgr_TransactionAbort("No BDD associated with vertex %s\n", "v%s");
+      },
+      testing::ExitedWithCode(1), "No BDD associated with vertex v%s\nfailure handler ran");
+}
+
+TEST_F(RuntimeTest, AbortWithoutHandlerOrWithAReturningOneEndsWithStatusOne) {
+  EXPECT_EXIT(
+      {
+        Tgr_SetFailureHandler(nullptr);
+        Tgr_TransactionAbort("stop\n");
+      },
+      testing::ExitedWithCode(1), "");
+  EXPECT_EXIT(
+      {
+        Tgr_SetFailureHandler([] {});
+        Tgr_TransactionAbort("stop\n");
+      },
+      testing::ExitedWithCode(1), "");
+}
+
+TEST_F(RuntimeTest, KitAssertionsAndPackageErrorsTakeTheFailurePath) {
+  EXPECT_EXIT(
+      {
+        dup2(2, 1);
+        InstallExitingFailureHandler();
+        Tgr_BddCreateAtomic(nullptr);
+      },
+      testing::ExitedWithCode(1), "kit assertion failed: label != nullptr.*\nfailure handler ran");
+  EXPECT_EXIT(
+      {
+        dup2(2, 1);
+        InstallExitingFailureHandler();
+        Tgr_Bdd::FromRoot(1 << 30);  // not a node of the package
+      },
+      testing::ExitedWithCode(1), "BDD package error: .*\nfailure handler ran");
+}
+
+TEST_F(RuntimeTest, TransactionClockAdvances) {
+  Tgr_Transaction* t = Tgr_TransactionCreate(nullptr, TGR_UNLIMITED_SIZE);
+  Tgr_TransactionSetCurrent(t);
+  EXPECT_EQ(Tgr_TransactionGetCurrent(), t);
+  Tgr_TransactionStats before, after;
+  Tgr_TransactionGetStats(nullptr, &before);
+  volatile double x = 0;
+  for (int k = 0; k < 2000000; ++k) x = x + k;
+  Tgr_TransactionGetStats(t, &after);
+  EXPECT_GE(before.time, 0.0);
+  EXPECT_GT(after.time, before.time);
+  EXPECT_GT(after.peakMemory, 0u);
+}
+
+TEST_F(RuntimeTest, GarbageCollectionAndCleaningPrintNothing) {
+  TruthSpace space(12);
+  testing::internal::CaptureStdout();
+  // Enough dead nodes to make the package collect several times.
+  for (int round = 0; round < 200; ++round) {
+    Tgr_Bdd f = Tgr_BddZero();
+    for (int k = 0; k + 1 < 12; ++k)
+      f = Tgr_BddOr(f, Tgr_BddXor(Tgr_BddCreateAtomic(space.vars[k]), Tgr_BddCreateAtomic(space.vars[(k * 7 + round) % 12])));
+    Tgr_TgrStateClean();
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
+TEST_F(RuntimeTest, CharacteristicFunctionEmptiedBySubstitutionIsZero) {
+  TruthSpace space(2);
+  Tgr_Bdd x = Tgr_BddCreateAtomic(space.vars[0]), y = Tgr_BddCreateAtomic(space.vars[1]);
+  Tgr_Cbf f = Tgr_CbfCreate(Tgr_BddAnd(x, !y), {{space.vars[1], x}});
+  EXPECT_EQ(Tgr_CbfTestIsZero(f), 1);
+  EXPECT_EQ(Tgr_CbfTestIsZero(Tgr_CbfCreate(Tgr_BddAnd(x, !y), {})), 0);
+}
+
+}  // namespace
