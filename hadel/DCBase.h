@@ -32,6 +32,9 @@ class DCIndex {
   int32_t value = 0;
 };
 
+template <class T>
+struct DCListBuild;
+
 // One cell of a pragma list.
 class DCPragma {
  public:
@@ -42,10 +45,32 @@ class DCPragma {
   DCPragma* tail() const { return next; }
   // Text after "tmp:" of the first pragma that begins with it, or nullptr.
   static DCText getTmpPragma(const DCPragma* list);
+  // A list built with DCListBuild; pragma cells carry no length.
+  static DCPragma* close(const DCListBuild<DCPragma>& build);
 
  private:
+  friend struct DCListBuild<DCPragma>;
+  static void link(DCPragma* last, DCPragma* item) { last->next = item; }
   DCText info;
   DCPragma* next = nullptr;
+};
+
+// A list under construction, for lists read from input that may be long:
+// add() links each cell after the last one in constant time, and the cell
+// class's close() then finishes the list (giving every cell its length) in one
+// pass, where append() walks the whole list for every cell. Plain data, so
+// that it can be a parser value.
+template <class T>
+struct DCListBuild {
+  T* head;  // nullptr while the list is empty
+  T* last;
+  // The list with item (one cell; nullptr adds nothing) linked at its end.
+  DCListBuild add(T* item) const {
+    if (item == nullptr) return *this;
+    if (head == nullptr) return DCListBuild{item, item};
+    T::link(last, item);
+    return DCListBuild{head, item};
+  }
 };
 
 // Walks a pragma list, returning the texts that begin with a given prefix.
@@ -87,12 +112,21 @@ class DCListCell {
     for (T* c = list; c != nullptr; c = c->next) cells.push_back(c);
     return cells;
   }
+  // The list that build linked, with the lengths append() would have given.
+  static T* close(const DCListBuild<T>& build) {
+    int n = 0;
+    for (T* c = build.head; c != nullptr; c = c->next) ++n;
+    for (T* c = build.head; c != nullptr; c = c->next) c->length = n--;
+    return build.head;
+  }
 
  protected:
   DCListCell() = default;
   ~DCListCell() = default;
 
  private:
+  friend struct DCListBuild<T>;
+  static void link(T* last, T* item) { last->next = item; }
   T* next = nullptr;
   int length = 1;
 };
@@ -116,6 +150,9 @@ class DCTable {
   }
   E& fill(int i) { return entries_[i]; }  // callers check bounds first
   int nb_defined() const { return static_cast<int>(entries_.size()); }
+  // One past the highest filled position (0 when none is filled): the real
+  // extent of a table whose declared size the file need not fill.
+  int bound() const { return entries_.empty() ? 0 : entries_.rbegin()->first + 1; }
   // Calls f(entry) for every filled entry in position order.
   template <class F>
   void for_each_defined(F f) const {

@@ -63,6 +63,11 @@ class DCRecordType : public DCTypeDef {
   DCIndex get_field_type(int i) const;
   DCPragma* get_field_pragmas(int i) const;
   bool is_field_given(int i) const { return fields.count(i) != 0; }
+  // Calls f(i) for every field i given, in position order.
+  template <class F>
+  void for_each_given_field(F f) const {
+    for (const auto& kv : fields) f(kv.first);
+  }
 
  private:
   struct Field {

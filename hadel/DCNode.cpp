@@ -25,6 +25,8 @@ DCPragma* DCPragma::append(DCPragma* list, DCPragma* item) {
   return list;
 }
 
+DCPragma* DCPragma::close(const DCListBuild<DCPragma>& build) { return build.head; }
+
 DCText DCPragma::getTmpPragma(const DCPragma* list) { return DCPragmaIterator(list)("tmp:"); }
 
 DCText DCPragmaIterator::operator()(const char* prefix) {
@@ -254,28 +256,19 @@ void DCGivenNode::check_group_sizes(const char* operation, int n) const {
     Error(std::string("DCGivenNode::") + operation + " : size '" + std::to_string(n) + "' out of bounds\n");
 }
 
-void DCGivenNode::set_nb_ins(int n, DCPragma* p) {
-  nb_in_flows = n;
-  in_flows_pragmas = p;
-  check_group_sizes("set_nb_ins", n);
+void DCGivenNode::set_group(const char* operation, int& size, DCPragma*& group_pragmas, int n, DCPragma* p) {
+  size = n;
+  group_pragmas = p;
+  check_group_sizes(operation, n);
 }
 
-void DCGivenNode::set_nb_outs(int n, DCPragma* p) {
-  nb_out_flows = n;
-  out_flows_pragmas = p;
-  check_group_sizes("set_nb_outs", n);
-}
-
+void DCGivenNode::set_nb_ins(int n, DCPragma* p) { set_group("set_nb_ins", nb_in_flows, in_flows_pragmas, n, p); }
+void DCGivenNode::set_nb_outs(int n, DCPragma* p) { set_group("set_nb_outs", nb_out_flows, out_flows_pragmas, n, p); }
 void DCGivenNode::set_nb_asserts(int n, DCPragma* p) {
-  nb_assert_flows = n;
-  assert_flows_pragmas = p;
-  check_group_sizes("set_nb_asserts", n);
+  set_group("set_nb_asserts", nb_assert_flows, assert_flows_pragmas, n, p);
 }
-
 void DCGivenNode::set_nb_locals(int n, DCPragma* p) {
-  nb_local_flows = n;
-  local_flows_pragmas = p;
-  check_group_sizes("set_nb_locals", n);
+  set_group("set_nb_locals", nb_local_flows, local_flows_pragmas, n, p);
 }
 
 void DCGivenNode::add_flow_entry(int index, DCFlowDef* def, DCPragma* p) {

@@ -407,6 +407,11 @@ class DCGivenNode : public DCNodeDef {
   DCText get_flow_name(int i) const override;     // declared name; bad index ends the program
   DCExp* get_default_value(int i) const override;  // bad index ends the program
   int get_nb_flows() const override { return nb_flows; }
+  // One past the highest flow position that an entry fills. Every flow that a
+  // reference of a complete package names lies below it, while the declared
+  // count of "flows:" may be far larger than what the file fills: storage per
+  // flow is sized from this bound.
+  int get_flow_bound() const { return flow_table.bound(); }
 
   // Group sizes; the groups together may not hold more than nb_flows flows.
   void set_nb_ins(int n, DCPragma* pragmas);
@@ -470,6 +475,8 @@ class DCGivenNode : public DCNodeDef {
 
  private:
   void check_group_sizes(const char* operation, int n) const;
+  // Stores a group's size and pragmas, then checks the sizes of all groups.
+  void set_group(const char* operation, int& size, DCPragma*& group_pragmas, int n, DCPragma* p);
 
   int nb_flows;
   int nb_in_flows = 0, nb_out_flows = 0, nb_assert_flows = 0, nb_local_flows = 0;

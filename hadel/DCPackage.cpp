@@ -366,8 +366,9 @@ void DCPackage::check_references() const {
     DCTypeDef* t = e.get_def();
     check_import(*this, t);
     if (DCRecordType* r = t->is_record()) {
-      for (int i = 0; i < r->get_size(); ++i)
-        if (r->is_field_given(i)) check_type_ref(r->get_field_type(i));
+      // The fields given, not the declared size: a size the file does not fill
+      // costs nothing.
+      r->for_each_given_field([&](int i) { check_type_ref(r->get_field_type(i)); });
     } else if (DCArrayType* a = t->is_array()) {
       check_type_ref(a->get_type());
       check_exp(a->get_size(), nullptr);

@@ -17,8 +17,10 @@
 
 #include "hadel/DCPackage.h"
 
-// The parser's state stack holds at most 500 entries.
-#define YYMAXDEPTH 500
+// The parser's state stack holds at most 500 entries. The generated parser
+// gives up as soon as its stack is full, not when one more entry would not
+// fit, so it is given room for one entry more.
+#define YYMAXDEPTH 501
 
 using namespace hadel;
 
@@ -53,6 +55,15 @@ static DCIndex ref(int32_t raw) { return DCIndex::from_value(raw); }
   hadel::DCRange* range;
   hadel::DCFieldValue* field_value;
   hadel::DCArrayValue* array_value;
+  /* lists being read, closed once complete */
+  hadel::DCListBuild<hadel::DCPragma> pragma_run;
+  hadel::DCListBuild<hadel::DCParameter> param_run;
+  hadel::DCListBuild<hadel::DCAssertAttributeList> attr_run;
+  hadel::DCListBuild<hadel::DCExp> exp_run;
+  hadel::DCListBuild<hadel::DCFlowRef> ref_run;
+  hadel::DCListBuild<hadel::DCRange> range_run;
+  hadel::DCListBuild<hadel::DCFieldValue> field_run;
+  hadel::DCListBuild<hadel::DCArrayValue> item_run;
 }
 
 /* Declared in the order of the scanner's token numbers (257 to 311), so that the
@@ -85,6 +96,14 @@ static DCIndex ref(int32_t raw) { return DCIndex::from_value(raw); }
 %type <range> ranges range
 %type <field_value> field_values field_value
 %type <array_value> array_items array_item
+%type <pragma_run> pragma_run
+%type <param_run> param_run
+%type <attr_run> attr_run
+%type <exp_run> exp_run
+%type <ref_run> ref_run left_part_run
+%type <range_run> range_run
+%type <field_run> field_run
+%type <item_run> item_run
 
 %%
 
@@ -92,8 +111,11 @@ file: pragmas packages { st.global_pragmas = $1; } ;
 
 packages: package | packages package ;
 
-pragmas: %empty { $$ = nullptr; }
-  | pragmas PRAGMA { $$ = DCPragma::append($1, new DCPragma($2)); } ;
+/* Lists are linked as they are read and closed when complete, so that long
+   lists cost time in proportion to their length. */
+pragmas: pragma_run { $$ = DCPragma::close($1); } ;
+pragma_run: %empty { $$ = DCListBuild<DCPragma>{nullptr, nullptr}; }
+  | pragma_run PRAGMA { $$ = $1.add(new DCPragma($2)); } ;
 
 entry_end: SEMICOLON pragmas { $$ = $2; } ;
 
@@ -145,7 +167,9 @@ function_def: IDENT LPAREN opt_params RPAREN COLON table_ref process_property
     { $$ = P->new_external_func($1, ref($6), $3, static_cast<DCProcessProperty>($7)); }
   | INDEX DOT IDENT { $$ = P->new_imported_func($3, $1); } ;
 opt_params: %empty { $$ = nullptr; } | parameter_list ;
-parameter_list: parameter | parameter_list COMMA parameter { $$ = DCParameter::append($1, $3); } ;
+parameter_list: param_run { $$ = DCParameter::close($1); } ;
+param_run: parameter { $$ = DCListBuild<DCParameter>{$1, $1}; }
+  | param_run COMMA parameter { $$ = $1.add($3); } ;
 parameter: opt_ident table_ref pragmas { $$ = P->new_parameter($1, ref($2), $3); } ;
 process_property: SAFE { $$ = DCPP_SAFE; } | MEMORYSAFE { $$ = DCPP_MEMORYSAFE; } | UNSAFE { $$ = DCPP_UNSAFE; } ;
 
@@ -185,8 +209,10 @@ flow_entries: flow_entry | flow_entries flow_entry ;
 flow_entry: INDEX COLON flow_def entry_end { N->add_flow_entry($1, $3, $4); } ;
 flow_def: opt_ident table_ref opt_value attribute_list { $$ = P->new_flow_def($1, ref($2), $3, $4); } ;
 opt_value: %empty { $$ = nullptr; } | VALUE value { $$ = $2; } ;
-attribute_list: attribute
-  | attribute_list COMMA attribute { $$ = $3 ? DCAssertAttributeList::append($1, $3) : $1; } ;
+attribute_list: attr_run { $$ = DCAssertAttributeList::close($1); } ;
+/* An empty attribute adds nothing. */
+attr_run: attribute { $$ = DCListBuild<DCAssertAttributeList>{nullptr, nullptr}.add($1); }
+  | attr_run COMMA attribute { $$ = $1.add($3); } ;
 attribute: %empty { $$ = nullptr; }
   | ASSUME { $$ = P->new_assert_attribute_list(DCAA_ASSUME); }
   | KNOWN { $$ = P->new_assert_attribute_list(DCAA_KNOWN); }
@@ -213,16 +239,20 @@ definition: EQU left_part expression { $$ = P->new_equation($2, $3); }
   | ACTCALL flow_ref INDEX { $$ = P->new_act_call($2, $3); }
   | WINDOW left_part expression { $$ = P->new_window($2, $3); } ;
 opt_exps: %empty { $$ = nullptr; } | expression_list ;
-expression_list: expression | expression_list COMMA expression { $$ = DCExp::append($1, $3); } ;
+expression_list: exp_run { $$ = DCExp::close($1); } ;
+exp_run: expression { $$ = DCListBuild<DCExp>{$1, $1}; } | exp_run COMMA expression { $$ = $1.add($3); } ;
 opt_flow_refs: %empty { $$ = nullptr; } | flow_ref_list ;
-flow_ref_list: flow_ref | flow_ref_list COMMA flow_ref { $$ = DCFlowRef::append($1, $3); } ;
+flow_ref_list: ref_run { $$ = DCFlowRef::close($1); } ;
+ref_run: flow_ref { $$ = DCListBuild<DCFlowRef>{$1, $1}; } | ref_run COMMA flow_ref { $$ = $1.add($3); } ;
 
 opt_dependences: %empty
   | DEPENDENCES INDEX pragmas { N->init_dependence_table($2, $3); } dependence_entries END ;
 dependence_entries: dependence_entry | dependence_entries dependence_entry ;
 dependence_entry: INDEX COLON left_part_list DEPENDS left_part_list at_clause entry_end
     { N->add_dependence_entry($1, P->new_depend_def($3, $5, $6), $7); } ;
-left_part_list: left_part | left_part_list COMMA left_part { $$ = DCFlowRef::append($1, $3); } ;
+left_part_list: left_part_run { $$ = DCFlowRef::close($1); } ;
+left_part_run: left_part { $$ = DCListBuild<DCFlowRef>{$1, $1}; }
+  | left_part_run COMMA left_part { $$ = $1.add($3); } ;
 left_part: flow_ref | part_access ;
 
 flow_ref: INDEX pragmas { $$ = P->new_flow_access($1, $2); }
@@ -230,7 +260,8 @@ flow_ref: INDEX pragmas { $$ = P->new_flow_access($1, $2); }
   | array_access ;
 array_access: flow_ref LBRACKET expression RBRACKET pragmas { $$ = P->new_array_access($1, $3, $5); } ;
 part_access: ranges array_access { $$ = P->new_part_access($2, $1); } ;
-ranges: range | ranges range { $$ = DCRange::append($1, $2); } ;
+ranges: range_run { $$ = DCRange::close($1); } ;
+range_run: range { $$ = DCListBuild<DCRange>{$1, $1}; } | range_run range { $$ = $1.add($2); } ;
 range: LBRACKET CARET INDEX COLON expression COMMA expression RBRACKET { $$ = P->new_range($3, $5, $7); } ;
 
 expression: constant_ref pragmas { $$ = DCExp::new_const(ref($1), $2); }
@@ -243,10 +274,13 @@ expression: constant_ref pragmas { $$ = DCExp::new_const(ref($1), $2); }
 constant_ref: AT INDEX { $$ = usr($2).get_value(); } | AT DOLLAR INDEX { $$ = predef($3).get_value(); } ;
 
 record_value: LPAREN field_values RPAREN pragmas { $$ = DCExp::new_record_value($2, $4); } ;
-field_values: field_value | field_values COMMA field_value { $$ = DCFieldValue::append($1, $3); } ;
+field_values: field_run { $$ = DCFieldValue::close($1); } ;
+field_run: field_value { $$ = DCListBuild<DCFieldValue>{$1, $1}; }
+  | field_run COMMA field_value { $$ = $1.add($3); } ;
 field_value: INDEX COLON value { $$ = P->new_field_value($1, $3); } ;
 array_value: LBRACKET array_items RBRACKET { $$ = DCExp::new_array_value($2); } ;
-array_items: array_item | array_items COMMA array_item { $$ = DCArrayValue::append($1, $3); } ;
+array_items: item_run { $$ = DCArrayValue::close($1); } ;
+item_run: array_item { $$ = DCListBuild<DCArrayValue>{$1, $1}; } | item_run COMMA array_item { $$ = $1.add($3); } ;
 array_item: array_access expression { $$ = P->new_array_value($1, $2); }
   | part_access expression { $$ = P->new_array_value($1, $2); } ;
 

@@ -132,17 +132,20 @@ StringArray::~StringArray() {
 }
 
 const char*& StringArray::operator[](int i) {
-  StringArray* part = this;
-  while (i >= part->page_size) {
-    if (part->next_part == nullptr) {
-      part->next_part = new StringArray(part->page_size, part->first_index + part->page_size);
-      part->bound = part->page_size - 1;
-    }
-    i -= part->page_size;
-    part = part->next_part;
+  // Entry i lies in part i / page_size of the chain; a part is made on first
+  // use, and the part before it then counts as full.
+  if (parts.empty()) parts.push_back(this);
+  size_t k = static_cast<size_t>(i / page_size);
+  while (parts.size() <= k) {
+    StringArray* last = parts.back();
+    last->next_part = new StringArray(page_size, last->first_index + page_size);
+    last->bound = page_size - 1;
+    parts.push_back(last->next_part);
   }
-  if (i > part->bound) part->bound = i;
-  return part->page[i];
+  StringArray* part = parts[k];
+  int j = i - static_cast<int>(k) * page_size;
+  if (j > part->bound) part->bound = j;
+  return part->page[j];
 }
 
 SymbolTable::SymbolTable(int page_size)
@@ -159,14 +162,26 @@ int SymbolTable::find(const std::string& text) const {
   return item != nullptr ? item->index : 0;
 }
 
-int SymbolTable::find_then_add(int& number, const std::string& text) {
+STapeHashItem* SymbolTable::enter(const std::string& text, bool& known) {
   int before = strings->get_nb_strings();
   STapeHashItem* item = strings->internal_add(text.c_str());
-  number = item->index;
-  if (strings->get_nb_strings() == before) return 1;
-  (*table)[nb_symbols] = item->value;
-  ++nb_symbols;
-  return 0;
+  known = strings->get_nb_strings() == before;
+  if (!known) {
+    (*table)[nb_symbols] = item->value;
+    ++nb_symbols;
+  }
+  return item;
+}
+
+int SymbolTable::find_then_add(int& number, const std::string& text) {
+  bool known = false;
+  number = enter(text, known)->index;
+  return known ? 1 : 0;
+}
+
+const char* SymbolTable::intern(const std::string& text) {
+  bool known = false;
+  return enter(text, known)->value;
 }
 
 const char* SymbolTable::operator[](int n) const {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vorsak {
 
@@ -77,6 +78,9 @@ class StringArray {
   StringArray* next_part = nullptr;  // holds the following page_size entries
   int bound = -1;                    // highest index handed out in this part
   int first_index;                   // number of the first entry of this part
+  // This part and the parts linked after it, in order, so that an entry is
+  // reached without walking the chain (kept by the part that is asked).
+  std::vector<StringArray*> parts;
 };
 
 // Interns texts and numbers them from 1. Texts are taken as they are (never as
@@ -91,13 +95,17 @@ class SymbolTable {
   int find(const std::string& text) const;  // 0 when never added
   int find_then_add(int& number, const std::string& text);  // 1 when known, 0 when new
   const char* operator[](int n) const;  // nullptr for a number never handed out
-  const char* intern(const std::string& text) { return (*this)[add(text)]; }
+  // The stored copy of text, added when new.
+  const char* intern(const std::string& text);
   int get_nb_symbols() const { return nb_symbols; }
   void print() const;
   void print_statistics(FILE* stream) const { strings->print_statistics(stream); }
   const StringTape& get_tape() const { return *strings; }
 
  private:
+  // The tape's item of text, stored and numbered when new (known tells which).
+  STapeHashItem* enter(const std::string& text, bool& known);
+
   int nb_symbols = 0;
   std::unique_ptr<StringTape> strings;
   int table_page_size;

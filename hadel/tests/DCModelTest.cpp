@@ -17,13 +17,6 @@ using testing::ExitedWithCode;
 
 namespace {
 
-DCPackage* parse(const std::string& text) {
-  FILE* f = open_text(text);
-  DCPackage* p = dc_parse(f);
-  std::fclose(f);
-  return p;
-}
-
 TEST(DCIndex, UserAndPredefinedForms) {
   struct Row {
     DCIndex index;
@@ -66,6 +59,42 @@ TEST(DCListCell, HeadLengthIsListLength) {
   ASSERT_EQ(tab.size(), 3u);
   EXPECT_EQ(tab[2]->get_int_val(), 2);
   EXPECT_TRUE(DCExp::to_tab(nullptr).empty());
+}
+
+TEST(DCListBuild, ClosedListHasTheLengthsOfAppend) {
+  for (int n : {1, 2, 5}) {
+    DCExp* appended = nullptr;
+    DCListBuild<DCExp> built{nullptr, nullptr};
+    for (int i = 0; i < n; ++i) {
+      appended = DCExp::append(appended, DCExp::new_int(i, nullptr));
+      built = built.add(nullptr).add(DCExp::new_int(i, nullptr));  // nullptr adds nothing
+    }
+    std::vector<DCExp*> want = DCExp::to_tab(appended);
+    std::vector<DCExp*> got = DCExp::to_tab(DCExp::close(built));
+    ASSERT_EQ(got.size(), want.size()) << n;
+    for (size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i]->get_int_val(), want[i]->get_int_val()) << n;
+      EXPECT_EQ(got[i]->get_length(), want[i]->get_length()) << n;
+    }
+  }
+  EXPECT_EQ(DCExp::close(DCListBuild<DCExp>{nullptr, nullptr}), nullptr);
+  DCListBuild<DCPragma> pragmas{nullptr, nullptr};
+  pragmas = pragmas.add(new DCPragma("a")).add(new DCPragma("b"));
+  DCPragma* list = DCPragma::close(pragmas);
+  EXPECT_STREQ(list->head(), "a");
+  EXPECT_STREQ(list->tail()->head(), "b");
+  EXPECT_EQ(list->tail()->tail(), nullptr);
+}
+
+TEST(DCTable, BoundIsOnePastTheHighestFilledPosition) {
+  DCTable<DCFlowEntry> t;
+  t.init(2000000000);
+  EXPECT_EQ(t.bound(), 0);
+  t.fill(5);
+  EXPECT_EQ(t.bound(), 6);
+  t.fill(2);
+  EXPECT_EQ(t.bound(), 6);
+  EXPECT_EQ(t.size(), 2000000000);
 }
 
 TEST(DCPackage, PredefinedNames) {

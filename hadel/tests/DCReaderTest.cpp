@@ -12,19 +12,13 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 using namespace hadel;
 using testing::Eq;
 using testing::ExitedWithCode;
 
 namespace {
-
-DCPackage* parse(const std::string& text) {
-  FILE* f = open_text(text);
-  DCPackage* p = dc_parse(f);
-  std::fclose(f);
-  return p;
-}
 
 // A package with one node of two Boolean flows (input a, output b) whose body
 // is given by the caller.
@@ -133,6 +127,79 @@ TEST(DCReader, EachFileGetsAFreshChain) {
   EXPECT_EQ(second->get_next(), nullptr);
   EXPECT_STREQ(dc_pragmas()->head(), "g");
   EXPECT_STREQ(first->get_package_name(), "b");  // texts of the first file stay
+}
+
+TEST(DCReader, LongListsKeepFileOrderAndLengths) {
+  const int n = 100000;
+  std::string rights = "0";
+  for (int i = 1; i < n; ++i) rights += i % 2 ? ", 1" : ", 0";
+  std::string pragmas;
+  for (int i = 0; i < 1000; ++i) pragmas += "%p" + std::to_string(i) + "%";
+  DCPackage* p = parse(subst(node_with("dependences: 1 0: 1 depends: " + rights + " at: @$1 ; end:"), "package: m",
+                             "package: m " + pragmas));
+  ASSERT_NE(p, nullptr);
+  const DCDependDef* d = p->get_node_table()[0].get_def()->is_given()->get_dependence_table()[0].get_def();
+  ASSERT_EQ(d->get_nb_right_parts(), n);
+  EXPECT_EQ(d->get_right_part(0)->get_length(), n);
+  EXPECT_EQ(d->get_right_part(n - 1)->get_length(), 1);
+  EXPECT_EQ(d->get_right_part(n - 1)->is_flow_access()->get_flow_index(), 1);
+  int count = 0;
+  for (const DCPragma* q = p->get_pragmas(); q != nullptr; q = q->tail(), ++count)
+    EXPECT_EQ(q->head(), "p" + std::to_string(count));
+  EXPECT_EQ(count, 1000);
+}
+
+TEST(DCReader, EmptyAttributesAddNothing) {
+  struct Row {
+    const char* attributes;
+    std::vector<DCAssertAttribute> want;
+  } rows[] = {
+      {"", {}},
+      {", ,", {}},
+      {"assume:, , prove:", {DCAA_ASSUME, DCAA_PROVE}},
+      {", known:, check:", {DCAA_KNOWN, DCAA_CHECK}},
+  };
+  for (const Row& r : rows) {
+    DCPackage* p = parse(subst(node_with(""), "1: b $0 ;", std::string("1: b $0 ") + r.attributes + " ;"));
+    ASSERT_NE(p, nullptr) << r.attributes;
+    DCAssertAttributeList* list = p->get_node_table()[0].get_def()->is_given()->get_flow_def(1)->get_assert_attribute_list();
+    std::vector<DCAssertAttributeList*> cells = DCAssertAttributeList::to_tab(list);
+    ASSERT_EQ(cells.size(), r.want.size()) << r.attributes;
+    for (size_t i = 0; i < cells.size(); ++i) {
+      EXPECT_EQ(cells[i]->get_assert_attribute(), r.want[i]) << r.attributes;
+      EXPECT_EQ(cells[i]->get_length(), static_cast<int>(cells.size() - i)) << r.attributes;
+    }
+  }
+}
+
+// Declared counts that the file does not fill cost nothing, and the node tells
+// how far its flows really reach.
+TEST(DCReader, DeclaredCountsBeyondWhatIsFilled) {
+  struct Row {
+    const char* name;
+    std::string text;
+    int nb_flows, flow_bound;
+  } rows[] = {
+      {"all filled", node_with(""), 2, 2},
+      {"huge declared count", subst(node_with(""), "flows: 2", "flows: 2147483647"), 2147483647, 2},
+      {"huge groups", subst(subst(node_with(""), "flows: 2", "flows: 2147483647"), "outflows: 1", "outflows: 2147483646"),
+       2147483647, 2},
+      {"gap before a local flow", subst(subst(node_with(""), "flows: 2", "flows: 1000"), "end:\n\nend:",
+                                        "end:\nlocflows: 3 9: l $0 ; end:\n\nend:"),
+       1000, 10},
+  };
+  for (const Row& r : rows) {
+    DCPackage* p = parse(r.text);
+    ASSERT_NE(p, nullptr) << r.name;
+    DCGivenNode* n = p->get_node_table()[0].get_def()->is_given();
+    EXPECT_EQ(n->get_nb_flows(), r.nb_flows) << r.name;
+    EXPECT_EQ(n->get_flow_bound(), r.flow_bound) << r.name;
+  }
+  DCPackage* p = parse("package: m types: 1 0: r record: 2147483647 7: f $1 ; end: ; end: endpackage:");
+  ASSERT_NE(p, nullptr);
+  DCRecordType* r = p->get_type_def(DCIndex::usr_index(0))->is_record();
+  EXPECT_EQ(r->get_size(), 2147483647);
+  EXPECT_STREQ(r->get_field_name(7), "f");
 }
 
 TEST(DCReader, ParsePathClosesWhatItOpens) {
