@@ -2,6 +2,7 @@
 // tables with the fixed numbering of the predefined dc entries, and dependences.
 #include "sctodc/DCModel.h"
 
+#include <limits>
 #include <set>
 
 #include "sctodc/TolvaMessages.h"
@@ -23,9 +24,40 @@ std::ostream& operator<<(std::ostream& out, const DCIndex& index) {
 
 // ---------------------------------------------------------------- expressions
 
-void DCInteger::print(std::ostream& out, const DCPackage&) const { out << '#' << value_; }
-void DCFloat::print(std::ostream& out, const DCPackage&) const { out << '#' << text_; }
-void DCDouble::print(std::ostream& out, const DCPackage&) const { out << '#' << text_; }
+// dc immediates are unsigned: a negative value is written as the negation function of
+// its type applied to its magnitude, so that the dc readers accept it.
+void DCInteger::print(std::ostream& out, const DCPackage&) const {
+  using namespace fixed;
+  if (value_ >= 0) {
+    out << '#' << value_;
+  } else if (value_ == std::numeric_limits<int>::min()) {
+    // Its magnitude is no int: minus the largest int, less one.
+    out << '$' << kIntegerMinus << "($" << kIntegerUminus << "(#" << std::numeric_limits<int>::max()
+        << "), #1)";
+  } else {
+    out << '$' << kIntegerUminus << "(#" << -value_ << ')';
+  }
+}
+
+namespace {
+// A real sc literal ("1.5f" for a float, "1.5" for a double, either with a leading
+// minus) in the dc form: "#" and the digits without the float suffix.
+void PrintReal(std::ostream& out, const std::string& text, int negation) {
+  std::string digits = text;
+  bool negative = !digits.empty() && digits.front() == '-';
+  if (negative) digits.erase(0, 1);
+  if (!digits.empty() && (digits.back() == 'f' || digits.back() == 'F')) digits.pop_back();
+  if (negative) out << '$' << negation << "(#" << digits << ')';
+  else out << '#' << digits;
+}
+}  // namespace
+
+void DCFloat::print(std::ostream& out, const DCPackage&) const {
+  PrintReal(out, text_, fixed::kFloatUminus);
+}
+void DCDouble::print(std::ostream& out, const DCPackage&) const {
+  PrintReal(out, text_, fixed::kDoubleUminus);
+}
 void DCConstantRef::print(std::ostream& out, const DCPackage&) const { out << '@' << constant_; }
 
 DCFunCall::~DCFunCall() {
@@ -234,12 +266,13 @@ const FunctionRow& predefinedFunction(int scFunction) {
   return rows[scFunction];
 }
 
-// Written verbatim, spacing included, as the dc readers downstream expect them.
+// The declarations as tolva has always written them, spacing included; the writer
+// puts the entry number before them and the entry's one semicolon after them.
 const char* const ExtraFunctionTexts[8] = {
-    "logor__integer(x $1, y $1): $0 safe:;", "logand__integer(x $1, y $1):$0 safe:;",
-    "lognot__integer(x $2, y $2):$0 safe:;", "eq__string(x 0, y 0):$0 safe:;",
-    "neq__string(x 0, y 0):$0 safe:;",       "lazy_and__boolean(x $0, y $0):$0 safe:;",
-    "lazy_or__boolean(x $0,y $0):$0 safe:;", "dsz__integer(x $1):$0 unsafe:;",
+    "logor__integer(x $1, y $1): $0 safe:", "logand__integer(x $1, y $1):$0 safe:",
+    "lognot__integer(x $2, y $2):$0 safe:", "eq__string(x 0, y 0):$0 safe:",
+    "neq__string(x 0, y 0):$0 safe:",       "lazy_and__boolean(x $0, y $0):$0 safe:",
+    "lazy_or__boolean(x $0,y $0):$0 safe:", "dsz__integer(x $1):$0 unsafe:",
 };
 
 }  // namespace fixed

@@ -478,6 +478,8 @@ const FunctionRow& predefinedFunction(int scFunction);
 extern const char* const ExtraFunctionTexts[8];
 // The dc functions the translation builds itself.
 constexpr int kAnd = 4, kOr = 3, kNot = 5, kCond = 0, kIntegerMinus = 14, kIntegerEq = 7;
+// The negations (uminus) that write negative immediates.
+constexpr int kIntegerUminus = 18, kFloatUminus = 29, kDoubleUminus = 40;
 }  // namespace fixed
 
 // ---------------------------------------------------------------- package

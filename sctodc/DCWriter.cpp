@@ -195,7 +195,7 @@ void DCPackage::printFunctions(DCLayout& layout) const {
       out << k << ": " << name << "(): " << types_.stringType() << " safe:;  -- " << name
           << "() = \"" << shown << '"';
     } else {
-      out << fixed::ExtraFunctionTexts[slot.extra];
+      out << k << ": " << fixed::ExtraFunctionTexts[slot.extra];
     }
   }
   layout.decrIndent();

@@ -141,11 +141,11 @@ TEST_F(WriterTest, FunctionsOfTheModuleThenStringFunction) {
       << text;
 }
 
-TEST_F(WriterTest, ExtraFunctionVerbatimWithTwoSemicolons) {
+TEST_F(WriterTest, ExtraFunctionIsANumberedEntryWithOneSemicolon) {
   package_.functions().getDCFunctionIndex(DCIndex::Predefined(22));
   EXPECT_EQ(Print(), std::string(kHead) +
                          "functions: 1\n"
-                         "   eq__string(x 0, y 0):$0 safe:;;\n"
+                         "   0: eq__string(x 0, y 0):$0 safe:;\n"
                          "end:  --functions:\n"
                          "nodes: 1\n0: M flows: 0\nend:  --nodes:\nendpackage:\n");
 }
