@@ -77,6 +77,29 @@ TEST_F(BddTest, HandlesAreCanonicalAndTestsAgree) {
   }
 }
 
+TEST_F(BddTest, CubesClausesAndSupport) {
+  for (int trial = 0; trial < 40; ++trial) {
+    Tgr_LiteralList literals;
+    uint64_t cube = space.Mask(), clause = 0;
+    for (int k = 0; k < kVars; ++k) {
+      if (rng() % 2) continue;
+      int polarity = static_cast<int>(rng() % 2);
+      literals.push_back({space.vars[static_cast<std::size_t>(k)], polarity});
+      uint64_t v = polarity ? space.Var(k) : ~space.Var(k) & space.Mask();
+      cube &= v;
+      clause |= v;
+    }
+    EXPECT_EQ(space.ToTable(Tgr_LiteralListAnd(literals)), cube);
+    EXPECT_EQ(space.ToTable(Tgr_LiteralListOr(literals)), clause);
+    Tgr_LabelList support = Tgr_BddGetSupport(Tgr_LiteralListAnd(literals));
+    ASSERT_EQ(support.size(), literals.size());
+    for (std::size_t k = 0; k < support.size(); ++k) EXPECT_EQ(support[k], literals[k].label) << "order kept";
+    EXPECT_EQ(Tgr_BddGetTopLabel(Tgr_LiteralListAnd(literals)), literals.empty() ? nullptr : literals[0].label);
+    // A cube: one node per literal and both constants; the constant One alone: one node.
+    EXPECT_EQ(Tgr_BddGetSize(Tgr_LiteralListAnd(literals)), literals.empty() ? 1 : static_cast<long>(literals.size()) + 2);
+  }
+}
+
 TEST_F(BddTest, TestAndWithConstants) {
   // Constants have no support: the test must still see that they meet.
   Tgr_Bdd x = Tgr_BddCreateAtomic(space.vars[0]);
