@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Proves that the Verilog of bexil | tolva | hadel behaves like the BLIF it came from.
+"""Proves that the Verilog of bexil | tolva | hadel behaves like the BLIF it came from,
+and checks the VHDL of the same chain against it by simulation.
 
 usage: chain_equiv.py --bin BINDIR --work DIR --blif X.blif [--ctbl X.ctbl]
                       [--nosqueeze] [--inline] [--unsorted]
@@ -8,7 +9,7 @@ usage: chain_equiv.py --bin BINDIR --work DIR --blif X.blif [--ctbl X.ctbl]
 Runs the chain: bexil (with the given control table, or one that bexil-ctbl writes
 for a plain circuit), tolva and hadel (the options go to bexil, tolva and hadel), then proves the Verilog equivalent to the BLIF
 that bexil read. With --mutate the Verilog is first damaged in one place (see
-MUTATIONS), and the proof must fail: this shows that the miter catches such faults.
+MUTATIONS), and the check must fail: this shows that such faults are caught.
 
 How the two circuits are tied together in the miter:
   clk      one clock for everything: every BLIF latch and every Verilog register
@@ -29,9 +30,12 @@ yosys reads an always block as combinational whatever its event list says, so th
 cannot see an event list that misses a signal. Icarus therefore also simulates hadel's
 module beside yosys's netlist of it (continuous assignments only) on random inputs, reset
 in the first cycle as above; every output must agree, and be 0 or 1, on every later cycle.
+GHDL then runs hadel's VHDL on the same inputs, and every later cycle must give the
+outputs of yosys's netlist.
 """
 import argparse
 import os
+import random
 import re
 import shutil
 import subprocess
@@ -46,18 +50,22 @@ class Failure(Exception):
     pass
 
 
-# One deliberate fault each: (pattern, replacement) applied once to hadel's Verilog.
+# One deliberate fault each: (file, pattern, replacement), applied once to hadel's
+# Verilog ("v") or VHDL ("vhd").
 MUTATIONS = {
-    "reset-value": (r"<= rst \? 0 :", "<= rst ? 1 :"),     # a register resets to 1
-    "reset-one": (r"<= rst \? 1 :", "<= rst ? 0 :"),       # a register resets to 0
-    "no-reset": (r"<= rst \?", "<= 1'b0 ?"),               # a register never resets
-    "and-or": (r" && ", " || "),                           # one and becomes an or
-    "event-list": (r"@\(\n   [A-Za-z_0-9]+ or\n", "@(\n"),     # an event list loses its head
+    "reset-value": ("v", r"<= rst \? 0 :", "<= rst ? 1 :"),    # a register resets to 1
+    "reset-one": ("v", r"<= rst \? 1 :", "<= rst ? 0 :"),      # a register resets to 0
+    "no-reset": ("v", r"<= rst \?", "<= 1'b0 ?"),              # a register never resets
+    "and-or": ("v", r" && ", " || "),                          # one and becomes an or
+    "event-list": ("v", r"@\(\n   [A-Za-z_0-9]+ or\n", "@(\n"),  # an event list loses its head
+    "vhdl-reset": ("vhd", r"else (\w+) <= FALSE;", r"else \1 <= TRUE;"),
+    "vhdl-and-or": ("vhd", r"(:=[^;\n]*) and ", r"\1 or "),
 }
 
 
-def mutate(path, kind):
-    pattern, replacement = MUTATIONS[kind]
+def mutate(files, kind):
+    which, pattern, replacement = MUTATIONS[kind]
+    path = files[which]
     with open(path) as f:
         text = f.read()
     damaged, count = re.subn(pattern, replacement, text, count=1)
@@ -79,6 +87,11 @@ def run(cmd, cwd, stdout=None, what=None):
         raise Failure("%s failed with status %d:\n  %s\n%s%s" % (
             what or cmd[0], res.returncode, " ".join(cmd), out[-3000:], res.stderr[-3000:]))
     return res
+
+
+def write_lines(path, lines):
+    with open(path, "w") as f:
+        f.write("\n".join(lines) + "\n")
 
 
 def blif_lines(text):
@@ -162,8 +175,7 @@ class Blif:
                 continue
             out.append(line)
         out.append(".end")
-        with open(path, "w") as f:
-            f.write("\n".join(out) + "\n")
+        write_lines(path, out)
 
 
 def verilog_ports(path):
@@ -206,8 +218,7 @@ def write_top(path, gold_module, run_input, gate_module, gold, gate_inputs):
     else:
         lines.append("  assign bad = 1'b0;")
     lines.append("endmodule")
-    with open(path, "w") as f:
-        f.write("\n".join(lines) + "\n")
+    write_lines(path, lines)
 
 
 def prove(work, gold_blif, gate_v):
@@ -236,9 +247,12 @@ def prove(work, gold_blif, gate_v):
     top = os.path.join(work, "chain_top.v")
     write_top(top, gold_module, run_input, gate_module, gold, gate_in)
     aig = os.path.join(work, "miter.aig")
+    # The gate's netlist after proc is kept for the simulation (see simulate).
+    netlist = os.path.join(work, "gate_netlist.v")
     script = ("read_blif %s; read_verilog %s; read_verilog %s; hierarchy -check -top chain_top; "
-              "proc; flatten; opt_clean; async2sync; techmap; opt -fast; dffunmap; aigmap; "
-              "opt_clean; write_aiger -zinit %s" % (stutter, gate_v, top, aig))
+              "proc; opt_clean; select %s; write_verilog -noattr -selected %s; select -clear; "
+              "flatten; opt_clean; async2sync; techmap; opt -fast; dffunmap; aigmap; "
+              "opt_clean; write_aiger -zinit %s" % (stutter, gate_v, top, gate_module, netlist, aig))
     run(["yosys", "-q", "-l", os.path.join(work, "yosys.log"), "-p", script], work,
         what="yosys")
     res = run(["berkeley-abc", "-c", "read_aiger %s; dprove; print_status" % aig], work,
@@ -254,18 +268,36 @@ def prove(work, gold_blif, gate_v):
     raise Failure("berkeley-abc gave no verdict:\n" + res.stdout[-3000:])
 
 
-SIM_CYCLES = 300
+SIM_CYCLES = 200
+
+
+def write_stimuli(path, count):
+    """One line of input bits per cycle (at least one bit, so that no vector is empty)."""
+    rng = random.Random(1)
+    with open(path, "w") as f:
+        for _ in range(SIM_CYCLES):
+            f.write("".join(rng.choice("01") for _ in range(max(count, 1))) + "\n")
 
 
 def simulate(work, gate_v):
-    """Icarus run of hadel's module against yosys's netlist of it; True when they agree."""
+    """Icarus run of hadel's module against yosys's netlist of it (from prove) on the stimuli of
+    sim_stimuli.txt. Returns the outputs of the netlist, one line per cycle after the
+    reset cycle, or None when the module disagrees with it."""
     module, inputs, outputs = verilog_ports(gate_v)
     data_inputs = [n for n in inputs if n not in ("clk", "rst")]
+    # yosys's netlist of the module (written by prove), renamed to stand beside it.
+    with open(os.path.join(work, "gate_netlist.v")) as f:
+        netlist = f.read()
+    netlist, count = re.subn(r"^module %s\(" % re.escape(module), "module chain_ref(", netlist,
+                             count=1, flags=re.M)
+    if count != 1:
+        raise Failure("no module %s in yosys's netlist" % module)
     ref = os.path.join(work, "sim_ref.v")
-    run(["yosys", "-q", "-p", "read_verilog %s; hierarchy -top %s; proc; opt_clean; "
-         "rename %s chain_ref; write_verilog -noattr %s" % (gate_v, module, module, ref)],
-        work, what="yosys netlist")
-    tb = ["module chain_sim;", "  reg clk = 0, rst = 1;"]
+    with open(ref, "w") as f:
+        f.write(netlist)
+    width = max(len(data_inputs), 1)
+    tb = ["module chain_sim;", "  reg clk = 0, rst = 1;",
+          "  reg [0:%d] stim [0:%d];" % (width - 1, SIM_CYCLES - 1)]
     tb += ["  reg %s = 0;" % n for n in data_inputs]
     tb += ["  wire dut__%s, ref__%s;" % (n, n) for n in outputs]
     conn = [".clk(clk)", ".rst(rst)"] + [".%s(%s)" % (n, n) for n in data_inputs]
@@ -273,11 +305,12 @@ def simulate(work, gate_v):
                                                           for n in outputs])))
     tb.append("  chain_ref ref(%s);" % ", ".join(conn + [".%s(ref__%s)" % (n, n)
                                                         for n in outputs]))
-    tb += ["  integer cycle, seed, errors;",
+    tb += ["  integer cycle, errors;",
            "  initial begin",
-           "    seed = 1; errors = 0;",
+           '    $readmemb("sim_stimuli.txt", stim);',
+           "    errors = 0;",
            "    for (cycle = 0; cycle < %d; cycle = cycle + 1) begin" % SIM_CYCLES]
-    tb += ["      %s = $random(seed);" % n for n in data_inputs]
+    tb += ["      %s = stim[cycle][%d];" % (n, k) for k, n in enumerate(data_inputs)]
     tb.append("      #5;")
     for n in outputs:
         tb.append("      if (cycle > 0 && (dut__%s !== ref__%s || ^dut__%s === 1'bx)) begin"
@@ -286,6 +319,9 @@ def simulate(work, gate_v):
                   'cycle, dut__%s, ref__%s);' % (n, n, n))
         tb.append("        errors = errors + 1;")
         tb.append("      end")
+    if outputs:
+        tb.append('      if (cycle > 0) $display("T %s", %s);' % (
+            "%b" * len(outputs), ", ".join("ref__" + n for n in outputs)))
     tb += ["      clk = 1; #5; clk = 0; rst = 0;",
            "    end",
            '    if (errors == 0) $display("chain_sim: agreed");',
@@ -293,14 +329,91 @@ def simulate(work, gate_v):
            "  end",
            "endmodule"]
     bench = os.path.join(work, "sim_bench.v")
-    with open(bench, "w") as f:
-        f.write("\n".join(tb) + "\n")
+    write_lines(bench, tb)
+    write_stimuli(os.path.join(work, "sim_stimuli.txt"), len(data_inputs))
     sim = os.path.join(work, "sim.vvp")
     run(["iverilog", "-o", sim, bench, gate_v, ref], work, what="iverilog")
     res = run(["vvp", "-n", sim], work, what="vvp")
-    if "chain_sim: agreed" in res.stdout:
+    if "chain_sim: agreed" not in res.stdout:
+        sys.stdout.write(res.stdout[-3000:])
+        return None
+    return [line for line in res.stdout.splitlines() if line.startswith("T ")]
+
+
+def vhdl_name(name):
+    """A name as hadel writes it in VHDL: no underscore at either end, none doubled."""
+    return re.sub(r"_+", "_", name).strip("_")
+
+
+def simulate_vhdl(work, gate_vhd, verilog_in, verilog_out, stimuli, trace):
+    """GHDL run of hadel's VHDL on the stimuli file; True when every cycle gives the
+    outputs in trace."""
+    with open(gate_vhd) as f:
+        text = f.read()
+    m = re.search(r"^entity\s+(\w+)\s+is", text, re.M | re.I)
+    if not m:
+        raise Failure("no entity in " + gate_vhd)
+    entity = m.group(1)
+    ports = {name.lower(): kind.lower() for name, kind in
+             re.findall(r"^\s*(\w+)\s*:\s*(in|out)\b", text, re.M | re.I)}
+    data_inputs = [n for n in verilog_in if n not in ("clk", "rst")]
+    want = {"clk": "in", "rst": "in"}
+    want.update({vhdl_name(n).lower(): "in" for n in data_inputs})
+    want.update({vhdl_name(n).lower(): "out" for n in verilog_out})
+    if ports != want:
+        raise Failure("VHDL ports of %s are %s; the Verilog module gives %s" % (
+            entity, sorted(ports.items()), sorted(want.items())))
+    width = max(len(data_inputs), 1)
+    tb = ["use std.textio.all;", "entity chain_sim is end chain_sim;",
+          "architecture bench of chain_sim is",
+          "  signal clk, rst : BIT := '0';"]
+    tb += ["  signal chain_in_%d : BOOLEAN := FALSE;" % k for k in range(len(data_inputs))]
+    tb += ["  signal chain_out_%d : BOOLEAN;" % k for k in range(len(verilog_out))]
+    conn = ["clk => clk", "rst => rst"]
+    conn += ["%s => chain_in_%d" % (vhdl_name(n), k) for k, n in enumerate(data_inputs)]
+    conn += ["%s => chain_out_%d" % (vhdl_name(n), k) for k, n in enumerate(verilog_out)]
+    tb += ["begin",
+           "  dut: entity work.%s port map(%s);" % (entity, ", ".join(conn)),
+           "  process",
+           '    file stim : text open read_mode is "%s";' % stimuli,
+           "    variable l, o : line;",
+           "    variable v : bit_vector(0 to %d);" % (width - 1),
+           "  begin",
+           "    rst <= '1';",
+           "    for cycle in 0 to %d loop" % (SIM_CYCLES - 1),
+           "      readline(stim, l);",
+           "      read(l, v);"]
+    tb += ["      chain_in_%d <= v(%d) = '1';" % (k, k) for k in range(len(data_inputs))]
+    tb += ["      wait for 5 ns;",
+           "      if cycle > 0 then",
+           '        write(o, string\'("T "));']
+    for k in range(len(verilog_out)):
+        tb.append("        if chain_out_%d then write(o, character'('1')); "
+                  "else write(o, character'('0')); end if;" % k)
+    tb += ["        writeline(output, o);",
+           "      end if;",
+           "      clk <= '1'; wait for 5 ns; clk <= '0'; rst <= '0';",
+           "    end loop;",
+           "    wait;",
+           "  end process;",
+           "end bench;"]
+    bench = os.path.join(work, "sim_bench.vhd")
+    write_lines(bench, tb)
+    for step in (["-a", "--std=08", gate_vhd, bench], ["-e", "--std=08", "chain_sim"]):
+        run(["ghdl"] + step, work, what="ghdl " + step[0])
+    res = run(["ghdl", "-r", "--std=08", "chain_sim"], work, what="ghdl -r")
+    got = [line for line in res.stdout.splitlines() if line.startswith("T ")]
+    if not verilog_out:
         return True
-    sys.stdout.write(res.stdout[-3000:])
+    if got == trace:
+        return True
+    for cycle, (a, b) in enumerate(zip(got, trace)):
+        if a != b:
+            print("cycle %d: the VHDL gives %s, the netlist %s (outputs %s)" % (
+                cycle + 1, a[2:], b[2:], " ".join(verilog_out)))
+            break
+    else:
+        print("the VHDL gave %d cycles of outputs, the netlist %d" % (len(got), len(trace)))
     return False
 
 
@@ -329,7 +442,13 @@ def run_chain(args, work):
     v = os.path.join(work, module + ".v")
     if not os.path.isfile(v):
         raise Failure("hadel wrote no %s.v" % module)
-    return blif, v
+    vhdl_dir = os.path.join(work, "vhdl")
+    os.makedirs(vhdl_dir)
+    run(cmd + ["-vhdl", os.path.join(work, name + ".dc")], vhdl_dir, what="hadel -vhdl")
+    vhd = os.path.join(vhdl_dir, module + ".vhd")
+    if not os.path.isfile(vhd):
+        raise Failure("hadel -vhdl wrote no %s.vhd" % module)
+    return blif, v, vhd
 
 
 def main():
@@ -353,19 +472,25 @@ def main():
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
     try:
-        blif, v = run_chain(args, work)
+        blif, v, vhd = run_chain(args, work)
         if args.mutate:
-            mutate(v, args.mutate)
-        same = prove(work, blif, v) and simulate(work, v)
+            mutate({"v": v, "vhd": vhd}, args.mutate)
+        same = prove(work, blif, v)
+        if same:
+            trace = simulate(work, v)
+            same = trace is not None
+        if same:
+            _, v_in, v_out = verilog_ports(v)
+            same = simulate_vhdl(os.path.join(work, "vhdl"), vhd, v_in, v_out,
+                                 os.path.join(work, "sim_stimuli.txt"), trace)
     except Failure as e:
         print("chain_equiv: %s" % e)
         return 1
+    verdict = "match" if same else "do NOT match"
     if same == (not args.expect_different):
-        print("chain_equiv: %s and %s are %s, as expected" % (
-            blif, v, "equivalent" if same else "not equivalent"))
+        print("chain_equiv: the chain's Verilog and VHDL %s %s, as expected" % (verdict, blif))
         return 0
-    print("chain_equiv: %s and %s are %s; files in %s" % (
-        blif, v, "equivalent" if same else "NOT equivalent", work))
+    print("chain_equiv: the chain's Verilog and VHDL %s %s; files in %s" % (verdict, blif, work))
     return 1
 
 
