@@ -82,6 +82,33 @@ void DCDependence::print(DCLayout& layout, int number, const DCPackage& package)
 
 // ---------------------------------------------------------------- package
 
+namespace {
+// How the entries of a section end: declarations and dependences with endEntry, flows
+// and definitions (which write their own semicolon) with a plain line end.
+enum class EntryEnd { Semicolon, Line };
+
+// The word and the count, the entries indented and separated by their ending, the
+// last ending (unindented) and the commented "end:" line.
+template <class Entry>
+void PrintSection(DCLayout& layout, const char* word, size_t count, const char* section,
+                  EntryEnd end, Entry entry) {
+  auto finish = [&] {
+    if (end == EntryEnd::Semicolon) layout.endEntry();
+    else layout.nl();
+  };
+  layout.out() << word << count << '\n';
+  layout.incrIndent();
+  layout.printIndent();
+  for (size_t i = 0; i < count; ++i) {
+    if (i > 0) finish();
+    entry(i);
+  }
+  layout.decrIndent();
+  finish();
+  layout.endSection(section);
+}
+}  // namespace
+
 void DCPackage::print(DCLayout& layout) {
   printHeader(layout);
   printTypes(layout);
@@ -131,16 +158,8 @@ void DCPackage::printTypes(DCLayout& layout) const {
 
 void DCPackage::printConstants(DCLayout& layout) {
   if (constants_.empty()) return;
-  layout.out() << "constants: " << constants_.size() << '\n';
-  layout.incrIndent();
-  layout.printIndent();
-  for (size_t i = 0; i < constants_.size(); ++i) {
-    if (i > 0) layout.endEntry();
-    printConstantEntry(layout, constants_[i]);
-  }
-  layout.decrIndent();
-  layout.endEntry();
-  layout.endSection("constants:");
+  PrintSection(layout, "constants: ", constants_.size(), "constants:", EntryEnd::Semicolon,
+               [&](size_t i) { printConstantEntry(layout, constants_[i]); });
 }
 
 void DCPackage::printConstantEntry(DCLayout& layout, const DCConstantDecl& decl) {
@@ -220,56 +239,30 @@ void DCPackage::printProcedureEntry(DCLayout& layout, const DCProcedureDecl& dec
 
 void DCPackage::printProcedures(DCLayout& layout) const {
   if (procedures_.empty()) return;
-  layout.out() << "procedures: " << procedures_.size() << '\n';
-  layout.incrIndent();
-  layout.printIndent();
-  for (size_t i = 0; i < procedures_.size(); ++i) {
-    if (i > 0) layout.endEntry();
-    printProcedureEntry(layout, procedures_[i]);
-  }
-  layout.decrIndent();
-  layout.endEntry();
-  layout.endSection("procedures:");
+  PrintSection(layout, "procedures: ", procedures_.size(), "procedures:", EntryEnd::Semicolon,
+               [&](size_t i) { printProcedureEntry(layout, procedures_[i]); });
 }
 
 void DCPackage::printFlowGroup(DCLayout& layout, const char* word, const char* section,
                                const DCFlowTable::FlowList& flows) const {
   if (flows.empty()) return;
   std::ostream& out = layout.out();
-  out << word << flows.size() << '\n';
-  layout.incrIndent();
-  layout.printIndent();
-  bool first = true;
-  for (const auto& flow : flows) {
-    if (!first) layout.nl();
-    first = false;
-    out << flow->number() << ": " << flow->name() << ' ' << flow->type();
-    if (flow->value()) {
+  PrintSection(layout, word, flows.size(), section, EntryEnd::Line, [&](size_t i) {
+    const DCFlow& flow = *flows[i];
+    out << flow.number() << ": " << flow.name() << ' ' << flow.type();
+    if (flow.value()) {
       out << " value: ";
-      flow->value()->print(out, *this);
+      flow.value()->print(out, *this);
     }
     out << ';';
-    if (layout.pragmaFlag() && !flow->pragmas().empty()) flow->pragmas().print(out);
-  }
-  layout.decrIndent();
-  layout.nl();
-  layout.endSection(section);
+    if (layout.pragmaFlag() && !flow.pragmas().empty()) flow.pragmas().print(out);
+  });
 }
 
 void DCPackage::printDefinitions(DCLayout& layout) const {
   if (definitions_.empty()) return;
-  layout.out() << "definitions: " << definitions_.size() << '\n';
-  layout.incrIndent();
-  layout.printIndent();
-  bool first = true;
-  for (const auto& definition : definitions_) {
-    if (!first) layout.nl();
-    first = false;
-    definition->print(layout, *this);
-  }
-  layout.decrIndent();
-  layout.nl();
-  layout.endSection("definitions:");
+  PrintSection(layout, "definitions: ", definitions_.size(), "definitions:", EntryEnd::Line,
+               [&](size_t i) { definitions_[i]->print(layout, *this); });
 }
 
 void DCPackage::printDependences(DCLayout& layout) {
@@ -283,16 +276,8 @@ void DCPackage::printDependences(DCLayout& layout) {
   } else {
     for (const auto& dependence : dependences_) written.push_back(&dependence);
   }
-  layout.out() << "dependences: " << written.size() << '\n';
-  layout.incrIndent();
-  layout.printIndent();
-  for (size_t i = 0; i < written.size(); ++i) {
-    if (i > 0) layout.endEntry();
-    written[i]->print(layout, static_cast<int>(i), *this);
-  }
-  layout.decrIndent();
-  layout.endEntry();
-  layout.endSection("dependence:");
+  PrintSection(layout, "dependences: ", written.size(), "dependence:", EntryEnd::Semicolon,
+               [&](size_t i) { written[i]->print(layout, static_cast<int>(i), *this); });
 }
 
 void DCPackage::printNode(DCLayout& layout) {
