@@ -54,7 +54,6 @@ class SourceRefPragma : public Pragma {
   Pragma* Clone() const override;
 
  protected:
-  SourceRefPragma(int x, int y, int z, int end) : _x(x), _y(y), _z(z), _end(end) {}
   int _x, _y, _z;
   int _end;  // 1 for "lc_end"
 };

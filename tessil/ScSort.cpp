@@ -18,14 +18,20 @@ struct SortNode {
   IntSet successors;
 };
 
+// Stops the sort on a net number outside the table, before renumbering could reach it.
+void CheckInTable(const std::vector<SortNode>& nodes, int p, const Index* index) {
+  if (!index || !index->IsNum()) return;
+  const int j = index->Value();
+  if (j < 0 || j >= static_cast<int>(nodes.size()))
+    ReportError("tessil: ScSort: net " + std::to_string(p) + " reads net " +
+                std::to_string(j) + ", which is outside the net table. Aborting... ");
+}
+
 // Checks a numbered reference of net p and records that p reads it.
 void AddDependency(std::vector<SortNode>& nodes, int p, const Index* index) {
   if (!index || !index->IsNum()) return;  // constants "$0"/"$1" and "-" add nothing
+  CheckInTable(nodes, p, index);
   const int j = index->Value();
-  const int n = static_cast<int>(nodes.size());
-  if (j < 0 || j >= n)
-    ReportError("tessil: ScSort: net " + std::to_string(p) + " reads net " +
-                std::to_string(j) + ", which is outside the net table. Aborting... ");
   IntSet& succ = nodes[j].successors;
   const int before = succ.Size();
   succ.Add(p);
@@ -33,7 +39,12 @@ void AddDependency(std::vector<SortNode>& nodes, int p, const Index* index) {
 }
 
 void AddExprDependencies(std::vector<SortNode>& nodes, int p, const NetExpr* expr) {
-  if (!expr || expr->IsReg()) return;
+  if (!expr) return;
+  if (expr->IsReg()) {
+    // A register input adds no dependency, but it is renumbered like any reference.
+    CheckInTable(nodes, p, static_cast<const NetRef*>(expr)->NetIdx());
+    return;
+  }
   if (expr->IsNetRef()) {
     AddDependency(nodes, p, static_cast<const NetRef*>(expr)->NetIdx());
     return;

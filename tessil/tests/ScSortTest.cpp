@@ -185,6 +185,9 @@ const SortError kSortErrors[] = {
      "tessil: ScSort: net 1 reads net 7, which is outside the net table\\. Aborting\\.\\.\\. "},
     {"access_past_table", {{{}, false, {2}}},
      "tessil: ScSort: net 0 reads net 2, which is outside the net table\\. Aborting\\.\\.\\. "},
+    // A register input is no dependency, but renumbering would still read the map there.
+    {"register_input_past_table", {{{}}, {{7}, true}},
+     "tessil: ScSort: net 1 reads net 7, which is outside the net table\\. Aborting\\.\\.\\. "},
 };
 
 class ScSortErrors : public testing::TestWithParam<SortError> {};

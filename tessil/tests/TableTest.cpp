@@ -1,5 +1,6 @@
 // Tables and modules: storage and overflow, checked access, predefined contents, printing.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "tessil/tests/Builders.h"
 
@@ -44,13 +45,22 @@ TEST(TableTest, DeclaredSlotsStartEmptyAndPrintingSkipsThem) {
   EXPECT_EQ(Printed(table), "halts: 3\n0: \n2:  %count:%\nend:\n\n");
 }
 
+long PeakKilobytes() {
+  struct rusage usage;
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
 TEST(TableTest, LargeDeclaredCountStoresOnlyWhatIsSet) {
-  PauseTable table(2000000000);
+  // Slots allocated up front for this count would take 800 MB: the peak would jump.
+  const long before = PeakKilobytes();
+  PauseTable table(100000000);
   Pause* p = P(5);
   table.Set(p);
   EXPECT_EQ(table.Get(5), p);
-  EXPECT_EQ(table.Get(1999999999), nullptr);
-  EXPECT_EQ(Printed(table), "pauses: 2000000000\n5: \nend:\n\n");
+  EXPECT_EQ(table.Get(99999999), nullptr);
+  EXPECT_EQ(Printed(table), "pauses: 100000000\n5: \nend:\n\n");
+  EXPECT_LT(PeakKilobytes() - before, 64 * 1024);
 }
 
 TEST(TableTest, RenumberWithTheIdentityKeepsEveryObjectReachable) {
@@ -318,6 +328,19 @@ TEST(ModuleTest, TablesInWriterOrderEmptyOnesLeftOut) {
       "nets: 1\nregisters: 0\nsignals: 1\n0: go 0 trace:  go:\n\nend:\n\n"
       "endmodule:\n";
   EXPECT_EQ(Printed(*m), v8);
+  const std::string v6 =
+      "sc6: \nmodule: M\n\n"
+      "instances: 1\nroot: 0\n0: M / M 0 \"f.strl\" \"M\"\nend:\n\n"
+      "tasks: 1\n0: t () ()\nend:\n\n"
+      "signals: 1\n0: output: O 0 pure: %name: O% %previous: first:%\nend:\n\n"
+      "actions: 1\n0: output: 0\nend:\n\n"
+      "halts: 1\n0: \nend:\n\n"
+      "nets: 1\nregisters: 0\nsignals: 1\n0: go_0_ go:\n%inst: 0%\n\nend:\n\n"
+      "endmodule:\n";
+  {
+    Sc6Scope sc6;
+    EXPECT_EQ(Printed(*m), v6);
+  }
   EXPECT_EQ(m->GetRunList()->Size(), 1);
   EXPECT_TRUE(m->IsSc());
   EXPECT_FALSE(m->IsIc());
