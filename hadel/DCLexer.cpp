@@ -53,20 +53,17 @@ int DCLexer::GetChar() {
 }
 
 void DCLexer::lexical_error(const std::string& message) const {
-  std::fputs(("lexical error : " + message).c_str(), stderr);
+  // Written byte for byte: an unknown character may be a NUL.
+  std::string text = "lexical error : " + message;
+  std::fwrite(text.data(), 1, text.size(), stderr);
   std::fflush(nullptr);
   std::exit(1);
 }
 
 void DCLexer::unknown_char(int c) const {
   // The character is printed as the byte it was read as, with its code.
-  std::string text = "unknown char '";
-  text += static_cast<char>(c);
-  text += "' (" + std::to_string(c) + "), line '" + std::to_string(yyline) + "'\n";
-  std::string message = "lexical error : " + text;
-  std::fwrite(message.data(), 1, message.size(), stderr);
-  std::fflush(nullptr);
-  std::exit(1);
+  lexical_error("unknown char '" + std::string(1, static_cast<char>(c)) + "' (" + std::to_string(c) + "), line '" +
+                std::to_string(yyline) + "'\n");
 }
 
 void DCLexer::keep(std::string& lexeme, int c) const {

@@ -87,6 +87,7 @@ const ErrorRow kErrorRows[] = {
     {"%never closed", "lexical error : unterminated pragma\n"},
     {"%ends in escape\\", "lexical error : unterminated pragma\n"},
     {"a ! b", "lexical error : unknown char '!' (33), line '1'\n"},
+    {std::string("a \0", 3), std::string("lexical error : unknown char '\0' (0), line '1'\n", 47)},
     // Newlines inside pragmas and comments count.
     {"%a\nb%\n-- c\n?", "lexical error : unknown char '?' (63), line '4'\n"},
     {std::string(1024, 'w'), "lexical error : lexeme longer than 1023 characters, line '1'\n"},

@@ -83,6 +83,22 @@ TEST(DCReader, DeepNestingOverflowsTheStack) {
   EXPECT_NE(parse(node_with("definitions: 1\n0: equ: 1 " + shallow + " at: @$1 ; end:")), nullptr);
 }
 
+// 115 nested calls around "0.1" need exactly 500 parser states in this
+// grammar's tables, around "0[0]" one more (recount if the grammar changes).
+TEST(DCReader, FiveHundredStatesFitAndOneMoreOverflows) {
+  auto nested = [](const std::string& inner) {
+    std::string exp;
+    for (int i = 0; i < 115; ++i) exp = "$5(" + exp;
+    exp += inner;
+    for (int i = 0; i < 115; ++i) exp += ")";
+    return node_with("definitions: 1\n0: equ: 1 " + exp + " at: @$1 ; end:");
+  };
+  testing::internal::CaptureStdout();
+  EXPECT_NE(parse(nested("0.1")), nullptr);
+  EXPECT_EQ(parse(nested("0[0]")), nullptr);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "yacc stack overflow     - at line 7\nlast token : ]\n");
+}
+
 TEST(DCReader, ProcCallWithEmptyListsIsAccepted) {
   DCPackage* p = parse(node_with("definitions: 1 0: proccall: 0 () () at: @$1 ; end:",
                                  "procedures: 1 0: p () () unsafe: ; end:\n"));
