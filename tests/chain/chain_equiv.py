@@ -7,8 +7,9 @@ usage: chain_equiv.py --bin BINDIR --work DIR --blif X.blif [--ctbl X.ctbl]
                       [--mutate KIND --expect-different]
 
 Runs the chain: bexil (with the given control table, or one that bexil-ctbl writes
-for a plain circuit), tolva and hadel (the options go to bexil, tolva and hadel), then proves the Verilog equivalent to the BLIF
-that bexil read. With --mutate the Verilog is first damaged in one place (see
+for a plain circuit; --nosqueeze goes to bexil), tolva (--inline) and hadel (--unsorted;
+once for Verilog, once with -vhdl), then proves the Verilog equivalent to the BLIF that
+bexil read. With --mutate the Verilog or the VHDL is first damaged in one place (see
 MUTATIONS), and the check must fail: this shows that such faults are caught.
 
 How the two circuits are tied together in the miter:
@@ -16,7 +17,8 @@ How the two circuits are tied together in the miter:
            takes a step on each clock edge;
   rst      held active during the first cycle and inactive ever after;
   registers of the Verilog start in an arbitrary state (free at power-up), so only
-           the reset cycle brings them to their initial values;
+           the reset cycle brings them to their initial values (the registers of the
+           miter's own reset logic start at 0);
   BLIF latches start at their .latch initial values and hold them during the reset
            cycle (the netlist is rewritten so that each latch loads its input only
            once the reset cycle is over);
@@ -111,12 +113,12 @@ def blif_lines(text):
 
 
 class Blif:
-    """The first model of a BLIF file: its ports, latches and widest table."""
+    """The first model of a BLIF file: its lines, ports, names and widest table."""
 
     def __init__(self, path):
         with open(path, encoding="latin-1") as f:
             self.lines = list(blif_lines(f.read()))
-        self.model, self.inputs, self.outputs, self.latches = None, [], [], []
+        self.model, self.inputs, self.outputs = None, [], []
         self.names = set()
         self.widest = 0
         for line in self.lines:
@@ -133,8 +135,6 @@ class Blif:
                 self.outputs += words[1:]
             elif key == ".names":
                 self.widest = max(self.widest, len(words) - 2)
-            elif key == ".latch":
-                self.latches.append(words[1:])
             elif key in (".subckt", ".gate", ".mlatch"):
                 raise Failure("hierarchical BLIF is not handled: " + line)
             elif key == ".end":
