@@ -13,7 +13,7 @@ namespace {
 
 // One net to build: what it reads (n >= 0 a net, -1 "$0", -2 "$1"), whether it is a
 // register, and its access list. A "gap" leaves its number out (a DumbNet fills it).
-struct NetSpec {
+struct NetPlan {
   std::vector<int> reads;
   bool reg = false;
   std::vector<int> access = {};
@@ -22,11 +22,11 @@ struct NetSpec {
 
 std::string NameOf(int n) { return "n" + std::to_string(n); }
 
-ScModule* BuildModule(const std::vector<NetSpec>& specs, int sorted = 0) {
+ScModule* BuildModule(const std::vector<NetPlan>& plans, int sorted = 0) {
   ScModule* m = new ScModule(new Ident("sc8"), new Ident("M"), 1, sorted);
-  NetTable* nets = new NetTable(static_cast<int>(specs.size()), 0, 0);
-  for (int p = 0; p < static_cast<int>(specs.size()); ++p) {
-    const NetSpec& s = specs[p];
+  NetTable* nets = new NetTable(static_cast<int>(plans.size()), 0, 0);
+  for (int p = 0; p < static_cast<int>(plans.size()); ++p) {
+    const NetPlan& s = plans[p];
     if (s.gap) continue;
     NetExpr* expr = nullptr;
     if (s.reg) {
@@ -114,7 +114,7 @@ std::vector<std::string> Order(ScModule* m) {
 
 struct SortCase {
   const char* name;
-  std::vector<NetSpec> nets;
+  std::vector<NetPlan> nets;
   std::vector<std::string> order;
 };
 
@@ -173,7 +173,7 @@ TEST(ScSortTest, EmptyTableSortsAndIsMarked) {
 
 struct SortError {
   const char* name;
-  std::vector<NetSpec> nets;
+  std::vector<NetPlan> nets;
   const char* message;
 };
 
@@ -203,16 +203,16 @@ INSTANTIATE_TEST_SUITE_P(All, ScSortErrors, testing::ValuesIn(kSortErrors),
 
 // Random acyclic modules: each net reads nets of lower rank in a random permutation,
 // registers read anything; some numbers are gaps.
-std::vector<NetSpec> RandomNets(int n, unsigned seed, int maxReads) {
+std::vector<NetPlan> RandomNets(int n, unsigned seed, int maxReads) {
   std::mt19937 rng(seed);
   std::vector<int> rank(n);
   for (int i = 0; i < n; ++i) rank[i] = i;
   std::shuffle(rank.begin(), rank.end(), rng);
   std::vector<int> byRank(n);
   for (int i = 0; i < n; ++i) byRank[rank[i]] = i;
-  std::vector<NetSpec> specs(n);
+  std::vector<NetPlan> plans(n);
   for (int p = 0; p < n; ++p) {
-    NetSpec& s = specs[p];
+    NetPlan& s = plans[p];
     if (rng() % 50 == 0 && p > 0) {
       s.gap = true;
       continue;
@@ -229,21 +229,21 @@ std::vector<NetSpec> RandomNets(int n, unsigned seed, int maxReads) {
     if (rank[p] > 0 && rng() % 5 == 0) s.access.push_back(byRank[rng() % rank[p]]);
   }
   // A gap cannot be read: point such reads at a constant instead.
-  for (NetSpec& s : specs)
+  for (NetPlan& s : plans)
     for (int& r : s.reads)
-      if (r >= 0 && specs[r].gap) r = -1;
-  for (NetSpec& s : specs)
+      if (r >= 0 && plans[r].gap) r = -1;
+  for (NetPlan& s : plans)
     for (int& a : s.access)
-      if (specs[a].gap) a = 0;
-  return specs;
+      if (plans[a].gap) a = 0;
+  return plans;
 }
 
 TEST(ScSortPropertyTest, RandomModules) {
   for (unsigned seed = 1; seed <= 20; ++seed) {
     // Access entries pointing at net 0 may close a cycle through net 0; keep net 0 free.
-    std::vector<NetSpec> specs = RandomNets(300, seed, 4);
-    specs[0] = NetSpec{{}};
-    std::unique_ptr<ScModule> m(BuildModule(specs));
+    std::vector<NetPlan> plans = RandomNets(300, seed, 4);
+    plans[0] = NetPlan{{}};
+    std::unique_ptr<ScModule> m(BuildModule(plans));
     auto before = Reads(m->GetNetTable());
     ScSort(m.get());
     ExpectSortedProperty(m.get(), before);
@@ -253,13 +253,13 @@ TEST(ScSortPropertyTest, RandomModules) {
 TEST(ScSortScaleTest, TwoHundredThousandNets) {
   // A long chain written backwards plus wide or-nets: a quadratic step would show here.
   const int n = 200000;
-  std::vector<NetSpec> specs = RandomNets(n, 99, 3);
-  specs[0] = NetSpec{{}};
+  std::vector<NetPlan> plans = RandomNets(n, 99, 3);
+  plans[0] = NetPlan{{}};
   std::vector<int> wide;
   for (int k = 1; k < 2000; ++k) wide.push_back(k);
-  specs[n - 1] = NetSpec{wide};  // one net reading two thousand others
-  for (int k = 1; k < 2000; ++k) specs[k] = NetSpec{{0}};
-  std::unique_ptr<ScModule> m(BuildModule(specs));
+  plans[n - 1] = NetPlan{wide};  // one net reading two thousand others
+  for (int k = 1; k < 2000; ++k) plans[k] = NetPlan{{0}};
+  std::unique_ptr<ScModule> m(BuildModule(plans));
   auto before = Reads(m->GetNetTable());
   ScSort(m.get());
   ExpectSortedProperty(m.get(), before);

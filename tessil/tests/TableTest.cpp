@@ -45,6 +45,53 @@ TEST(TableTest, DeclaredSlotsStartEmptyAndPrintingSkipsThem) {
   EXPECT_EQ(Printed(table), "halts: 3\n0: \n2:  %count:%\nend:\n\n");
 }
 
+struct HeaderRow {
+  const char* name;
+  QuorinTable* (*make)();
+  const char* v8;  // an empty table of declared count 2
+  const char* v6;  // null: as version 8
+};
+
+const HeaderRow kHeaderRows[] = {
+    {"instances", [] () -> QuorinTable* { return new InstanceTable(2, NI(1)); },
+     "instances: 2\nroot: 1\nend:\n\n", nullptr},
+    {"types", [] () -> QuorinTable* { return new TypeTable(2); }, "types: 2\nend:\n\n", nullptr},
+    {"constants", [] () -> QuorinTable* { return new ConstantTable(2); },
+     "constants: 2\nend:\n\n", nullptr},
+    {"functions", [] () -> QuorinTable* { return new FunctionTable(2); },
+     "functions: 2\nend:\n\n", nullptr},
+    {"procedures", [] () -> QuorinTable* { return new ProcedureTable(2); },
+     "procedures: 2\nend:\n\n", nullptr},
+    {"tasks", [] () -> QuorinTable* { return new TaskTable(2); }, "tasks: 2\nend:\n\n", nullptr},
+    {"execs", [] () -> QuorinTable* { return new ExecTable(2); }, "execs: 2\nend:\n\n", nullptr},
+    {"signals", [] () -> QuorinTable* { return new SignalTable(2); }, "signals: 2\nend:\n\n",
+     nullptr},
+    {"implications", [] () -> QuorinTable* { return new ImplicationTable(2); },
+     "implications: 2\nend:\n\n", nullptr},
+    {"exclusions", [] () -> QuorinTable* { return new ExclusionTable(2); },
+     "exclusions: 2\nend:\n\n", nullptr},
+    {"variables", [] () -> QuorinTable* { return new VariableTable(2); },
+     "variables: 2\nend:\n\n", nullptr},
+    {"actions", [] () -> QuorinTable* { return new ActionTable(2); }, "actions: 2\nend:\n\n",
+     nullptr},
+    {"pauses", [] () -> QuorinTable* { return new PauseTable(2); }, "pauses: 2\nend:\n\n",
+     "halts: 2\nend:\n\n"},
+    {"nets", [] () -> QuorinTable* { return new NetTable(2, 3, 4); },
+     "nets: 2\nregisters: 3\nsignals: 4\nend:\n\n", nullptr},
+};
+
+class TableHeaders : public testing::TestWithParam<HeaderRow> {};
+
+TEST_P(TableHeaders, HeaderLinesAndEnd) {
+  std::unique_ptr<QuorinTable> table(GetParam().make());
+  EXPECT_EQ(Printed(*table), GetParam().v8);
+  Sc6Scope sc6;
+  EXPECT_EQ(Printed(*table), GetParam().v6 ? GetParam().v6 : GetParam().v8);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, TableHeaders, testing::ValuesIn(kHeaderRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 long PeakKilobytes() {
   struct rusage usage;
   getrusage(RUSAGE_SELF, &usage);
