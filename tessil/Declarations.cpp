@@ -1,6 +1,5 @@
 // Declaration entries and run entries: construction, ownership and their bodies.
 #include <cassert>
-#include <cstring>
 
 #include "tessil/Constant.h"
 #include "tessil/Exclusion.h"
@@ -15,15 +14,6 @@ namespace {
 
 IndexList* OrEmpty(IndexList* list) { return list ? list : new IndexList(); }
 ExprList* OrEmpty(ExprList* list) { return list ? list : new ExprList(); }
-
-
-char* CopyText(const char* text) {
-  if (!text) text = "";
-  size_t n = std::strlen(text);
-  char* copy = new char[n + 1];
-  std::memcpy(copy, text, n + 1);
-  return copy;
-}
 
 }  // namespace
 

@@ -1,8 +1,7 @@
 // Data expressions: each kind writes its one compact form.
 #include "tessil/Expr.h"
 
-#include <cstring>
-
+#include "tessil/Ident.h"
 #include "tessil/Report.h"
 
 namespace tessil {
@@ -11,12 +10,7 @@ Expr* Expr::Clone() { ReportError("Expr::Clone : cloning Expressions is not impl
 
 void IntegerAtom::Print(std::ostream& os) const { os << '#' << _value; }
 
-TextAtom::TextAtom(const char* text) {
-  if (!text) text = "";
-  size_t n = std::strlen(text);
-  _text = new char[n + 1];
-  std::memcpy(_text, text, n + 1);
-}
+TextAtom::TextAtom(const char* text) : _text(CopyText(text)) {}
 
 TextAtom::~TextAtom() { delete[] _text; }
 

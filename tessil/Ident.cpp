@@ -34,4 +34,12 @@ bool Ident::operator==(const Ident& other) const {
 
 std::ostream& operator<<(std::ostream& os, const Ident& id) { return os << id.Name(); }
 
+char* CopyText(const char* text) {
+  if (!text) text = "";
+  const size_t n = std::strlen(text);
+  char* copy = new char[n + 1];
+  std::memcpy(copy, text, n + 1);
+  return copy;
+}
+
 }  // namespace tessil

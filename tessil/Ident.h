@@ -26,6 +26,9 @@ class Ident {
 
 std::ostream& operator<<(std::ostream& os, const Ident& id);
 
+// A new zero-terminated copy of the text (null copies as an empty text); free with delete[].
+char* CopyText(const char* text);
+
 }  // namespace tessil
 
 #endif

@@ -1,19 +1,14 @@
 // Pragmas: classification of a pragma text and the canonical form each kind writes.
 #include "tessil/Pragma.h"
 
-#include <cstring>
 #include <string>
 
+#include "tessil/Ident.h"
 #include "tessil/Report.h"
 
 namespace tessil {
 
-UnknownPragma::UnknownPragma(const char* text) {
-  if (!text) text = "";
-  size_t n = std::strlen(text);
-  _text = new char[n + 1];
-  std::memcpy(_text, text, n + 1);
-}
+UnknownPragma::UnknownPragma(const char* text) : _text(CopyText(text)) {}
 
 UnknownPragma::~UnknownPragma() { delete[] _text; }
 void UnknownPragma::Print(std::ostream& os) const { os << '%' << _text << '%'; }

@@ -54,30 +54,37 @@ void QuorinModule::Print(std::ostream& os) const {
     if (table && table->Size() > 0) table->Print(os);
 }
 
-#define TESSIL_TABLE_ACCESS(Class, field, Getter, Setter) \
-  Class* QuorinModule::Getter() const {                   \
-    assert(field != __null);                              \
-    return field;                                         \
-  }                                                       \
-  void QuorinModule::Setter(Class* table) {               \
-    if (table != field) delete field;                     \
-    field = table;                                        \
+// The asserting getter and the adopting setter of one table field of a module class.
+#define TESSIL_TABLE_ACCESS(Module, Class, field, Getter, Setter) \
+  Class* Module::Getter() const {                                 \
+    assert(field != __null);                                      \
+    return field;                                                 \
+  }                                                               \
+  void Module::Setter(Class* table) {                             \
+    if (table != field) delete field;                             \
+    field = table;                                                \
   }
 
-TESSIL_TABLE_ACCESS(InstanceTable, _instanceTable, GetInstanceTable, SetInstanceTable)
-TESSIL_TABLE_ACCESS(TypeTable, _typeTable, GetTypeTable, SetTypeTable)
-TESSIL_TABLE_ACCESS(ConstantTable, _constantTable, GetConstantTable, SetConstantTable)
-TESSIL_TABLE_ACCESS(FunctionTable, _functionTable, GetFunctionTable, SetFunctionTable)
-TESSIL_TABLE_ACCESS(ProcedureTable, _procedureTable, GetProcedureTable, SetProcedureTable)
-TESSIL_TABLE_ACCESS(TaskTable, _taskTable, GetTaskTable, SetTaskTable)
-TESSIL_TABLE_ACCESS(ExecTable, _execTable, GetExecTable, SetExecTable)
-TESSIL_TABLE_ACCESS(SignalTable, _signalTable, GetSignalTable, SetSignalTable)
-TESSIL_TABLE_ACCESS(ImplicationTable, _implicationTable, GetImplicationTable,
+TESSIL_TABLE_ACCESS(QuorinModule, InstanceTable, _instanceTable, GetInstanceTable, SetInstanceTable)
+TESSIL_TABLE_ACCESS(QuorinModule, TypeTable, _typeTable, GetTypeTable, SetTypeTable)
+TESSIL_TABLE_ACCESS(QuorinModule, ConstantTable, _constantTable, GetConstantTable, SetConstantTable)
+TESSIL_TABLE_ACCESS(QuorinModule, FunctionTable, _functionTable, GetFunctionTable, SetFunctionTable)
+TESSIL_TABLE_ACCESS(QuorinModule, ProcedureTable, _procedureTable, GetProcedureTable,
+                    SetProcedureTable)
+TESSIL_TABLE_ACCESS(QuorinModule, TaskTable, _taskTable, GetTaskTable, SetTaskTable)
+TESSIL_TABLE_ACCESS(QuorinModule, ExecTable, _execTable, GetExecTable, SetExecTable)
+TESSIL_TABLE_ACCESS(QuorinModule, SignalTable, _signalTable, GetSignalTable, SetSignalTable)
+TESSIL_TABLE_ACCESS(QuorinModule, ImplicationTable, _implicationTable, GetImplicationTable,
                     SetImplicationTable)
-TESSIL_TABLE_ACCESS(ExclusionTable, _exclusionTable, GetExclusionTable, SetExclusionTable)
-TESSIL_TABLE_ACCESS(VariableTable, _variableTable, GetVariableTable, SetVariableTable)
-TESSIL_TABLE_ACCESS(ActionTable, _actionTable, GetActionTable, SetActionTable)
-TESSIL_TABLE_ACCESS(PauseTable, _pauseTable, GetPauseTable, SetPauseTable)
+TESSIL_TABLE_ACCESS(QuorinModule, ExclusionTable, _exclusionTable, GetExclusionTable,
+                    SetExclusionTable)
+TESSIL_TABLE_ACCESS(QuorinModule, VariableTable, _variableTable, GetVariableTable, SetVariableTable)
+TESSIL_TABLE_ACCESS(QuorinModule, ActionTable, _actionTable, GetActionTable, SetActionTable)
+TESSIL_TABLE_ACCESS(QuorinModule, PauseTable, _pauseTable, GetPauseTable, SetPauseTable)
+
+TESSIL_TABLE_ACCESS(ScModule, NetTable, _netTable, GetNetTable, SetNetTable)
+TESSIL_TABLE_ACCESS(IcModule, StatementTable, _statementTable, GetStatementTable,
+                    SetStatementTable)
 
 #undef TESSIL_TABLE_ACCESS
 
@@ -101,16 +108,6 @@ ScModule::ScModule(Ident* format, Ident* name, int main, int sorted)
 ScModule::~ScModule() {
   delete _format;
   delete _netTable;
-}
-
-NetTable* ScModule::GetNetTable() const {
-  assert(_netTable != __null);
-  return _netTable;
-}
-
-void ScModule::SetNetTable(NetTable* table) {
-  if (table != _netTable) delete _netTable;
-  _netTable = table;
 }
 
 void ScModule::Print(std::ostream& os) const {
@@ -142,16 +139,6 @@ IcModule::IcModule(Ident* format, Ident* name, int main)
 IcModule::~IcModule() {
   delete _format;
   delete _statementTable;
-}
-
-StatementTable* IcModule::GetStatementTable() const {
-  assert(_statementTable != __null);
-  return _statementTable;
-}
-
-void IcModule::SetStatementTable(StatementTable* table) {
-  if (table != _statementTable) delete _statementTable;
-  _statementTable = table;
 }
 
 void IcModule::Print(std::ostream& os) const {

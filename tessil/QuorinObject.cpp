@@ -26,10 +26,7 @@ AuxiliaryInfo* QuorinObject::Info() const {
 }
 
 void QuorinObject::PrintEntry(std::ostream& os) const {
-  if (_ownIndex)
-    _ownIndex->Print(os);
-  else
-    os << '-';
+  PrintIndex(os, _ownIndex);
   os << ": ";
   Print(os);
   if (!_pragmaList->IsEmpty()) {

@@ -118,10 +118,7 @@ InstanceTable::~InstanceTable() { delete _root; }
 
 void InstanceTable::PrintHeader(std::ostream& os) const {
   os << "instances: " << Size() << "\nroot: ";
-  if (_root)
-    _root->Print(os);
-  else
-    os << '-';
+  PrintIndex(os, _root);
   os << '\n';
 }
 
@@ -300,10 +297,7 @@ StatementTable::~StatementTable() { delete _startPoint; }
 
 void StatementTable::PrintHeader(std::ostream& os) const {
   os << "instructions: " << Size() << "\nstartpoint: ";
-  if (_startPoint)
-    _startPoint->Print(os);
-  else
-    os << '-';
+  PrintIndex(os, _startPoint);
   os << "\ngoloops: " << _goloops << "\nexitlevels: " << _exitLevels << '\n';
 }
 
