@@ -62,20 +62,27 @@ class Function : public QuorinObject {
   Index* _result;
 };
 
-class Procedure : public QuorinObject {
+// A name with reference and value argument types: "name (refs) (vals)". Procedures and
+// tasks are declared alike.
+class Signature : public QuorinObject {
  public:
-  Procedure(Index* own, Ident* name, IndexList* refs, IndexList* vals, PragmaList* pragmas);
-  ~Procedure() override;
+  Signature(Index* own, Ident* name, IndexList* refs, IndexList* vals, PragmaList* pragmas);
+  ~Signature() override;
   Ident* Id() const { return _ident; }
   const char* Name() const;
   IndexList* RefArgs() const { return _refs; }
   IndexList* ValArgs() const { return _vals; }
   void Print(std::ostream& os) const override;
 
- protected:
+ private:
   Ident* _ident;
   IndexList* _refs;
   IndexList* _vals;
+};
+
+class Procedure : public Signature {
+ public:
+  using Signature::Signature;
 };
 
 }  // namespace tessil

@@ -104,49 +104,30 @@ void Function::Print(std::ostream& os) const {
   PrintIndex(os, _result);
 }
 
-// ---- Procedure and Task
+// ---- Procedures and tasks
 
-Procedure::Procedure(Index* own, Ident* name, IndexList* refs, IndexList* vals,
+Signature::Signature(Index* own, Ident* name, IndexList* refs, IndexList* vals,
                      PragmaList* pragmas)
     : QuorinObject(own, pragmas), _ident(name), _refs(OrEmpty(refs)), _vals(OrEmpty(vals)) {}
 
-Procedure::~Procedure() {
+Signature::~Signature() {
   delete _ident;
   DestroyList(_refs);
   DestroyList(_vals);
 }
 
-const char* Procedure::Name() const {
+const char* Signature::Name() const {
   assert(_ident != __null);
   return _ident->Name();
 }
 
-static void PrintSignature(std::ostream& os, const Ident* name, const IndexList* refs,
-                           const IndexList* vals) {
-  os << *name << " (";
-  refs->Print(os, kSepComma);
+void Signature::Print(std::ostream& os) const {
+  os << *_ident << " (";
+  _refs->Print(os, kSepComma);
   os << ") (";
-  vals->Print(os, kSepComma);
+  _vals->Print(os, kSepComma);
   os << ')';
 }
-
-void Procedure::Print(std::ostream& os) const { PrintSignature(os, _ident, _refs, _vals); }
-
-Task::Task(Index* own, Ident* name, IndexList* refs, IndexList* vals, PragmaList* pragmas)
-    : QuorinObject(own, pragmas), _ident(name), _refs(OrEmpty(refs)), _vals(OrEmpty(vals)) {}
-
-Task::~Task() {
-  delete _ident;
-  DestroyList(_refs);
-  DestroyList(_vals);
-}
-
-const char* Task::Name() const {
-  assert(_ident != __null);
-  return _ident->Name();
-}
-
-void Task::Print(std::ostream& os) const { PrintSignature(os, _ident, _refs, _vals); }
 
 // ---- Exec
 

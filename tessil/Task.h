@@ -6,20 +6,9 @@
 
 namespace tessil {
 
-class Task : public QuorinObject {
+class Task : public Signature {
  public:
-  Task(Index* own, Ident* name, IndexList* refs, IndexList* vals, PragmaList* pragmas);
-  ~Task() override;
-  Ident* Id() const { return _ident; }
-  const char* Name() const;
-  IndexList* RefArgs() const { return _refs; }
-  IndexList* ValArgs() const { return _vals; }
-  void Print(std::ostream& os) const override;
-
- private:
-  Ident* _ident;
-  IndexList* _refs;
-  IndexList* _vals;
+  using Signature::Signature;
 };
 
 // An exec: the task it runs, a second index, reference and value arguments.
