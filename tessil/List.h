@@ -40,15 +40,6 @@ class LinkedList {
     while (pos-- > 0) cell = cell->next;
     return cell->element;
   }
-  // Replaces the element at pos (below the size) and returns the old one.
-  T* Replace(int pos, T* element) {
-    assert((pos >= 0) && (pos < _count));
-    Cell* cell = _head;
-    while (pos-- > 0) cell = cell->next;
-    T* old = cell->element;
-    cell->element = element;
-    return old;
-  }
   // Frees the cells; the elements are left alone.
   void Clear() {
     while (_head) {
