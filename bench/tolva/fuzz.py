@@ -2,8 +2,9 @@
 """Forking fuzz driver for tolva: mutates the golden sc inputs (numbers, lines,
 bytes) and runs a sanitizer build of tolva on each mutant with random options.
 Reports crashes (a signal, a status other than 0, 1 and 2, a sanitizer report)
-and hangs, and keeps each offending input. Only prints.
-    bench/tolva/fuzz.py path/to/tolva [seconds] [seed]"""
+and hangs, and keeps each offending input. Given a hadel, every dc file of a run that
+succeeded must also read back through it. Only prints.
+    bench/tolva/fuzz.py path/to/tolva [seconds] [seed] [path/to/hadel]"""
 import glob
 import os
 import random
@@ -49,6 +50,7 @@ def main():
     tolva = os.path.abspath(sys.argv[1])
     seconds = float(sys.argv[2]) if len(sys.argv) > 2 else 60
     rnd = random.Random(int(sys.argv[3]) if len(sys.argv) > 3 else 1)
+    hadel = os.path.abspath(sys.argv[4]) if len(sys.argv) > 4 else None
     here = os.path.dirname(os.path.abspath(__file__))
     golden = os.path.join(here, "..", "..", "sctodc", "tests", "golden")
     corpus = []
@@ -61,7 +63,7 @@ def main():
                 corpus.append(text)
     env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0:abort_on_error=0",
                UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1")
-    crashes = runs = 0
+    crashes = runs = unreadable = 0
     statuses = {}
     end = time.time() + seconds
     keep = tempfile.mkdtemp(prefix="tolva-fuzz-")
@@ -77,6 +79,19 @@ def main():
                 status, err = proc.returncode, proc.stderr.decode(errors="replace")
             except subprocess.TimeoutExpired:
                 status, err = "hang", ""
+            reader = ""
+            if hadel and status == 0 and os.path.getsize(os.path.join(work, "in.dc")):
+                back = subprocess.run([hadel, "in.dc"], cwd=work, env=env, capture_output=True,
+                                      timeout=10)
+                if back.returncode != 0:
+                    reader = back.stdout.decode(errors="replace") + \
+                        back.stderr.decode(errors="replace")
+        if reader:
+            unreadable += 1
+            name = os.path.join(keep, "unreadable%d.sc" % unreadable)
+            with open(name, "w") as f:
+                f.write(text)
+            print("dc not read back (options %s): %s\n%s" % (options, name, reader[-1000:]))
         runs += 1
         statuses[status] = statuses.get(status, 0) + 1
         bad = status == "hang" or status not in (0, 1, 2) or "Sanitizer" in err or \
@@ -87,7 +102,7 @@ def main():
             with open(name, "w") as f:
                 f.write(text)
             print("crash (status %s, options %s): %s\n%s" % (status, options, name, err[-2000:]))
-    print("runs: %d  crashes and hangs: %d  statuses: %s  kept in %s" %
-          (runs, crashes, statuses, keep))
+    print("runs: %d  crashes and hangs: %d  dc not read back: %d  statuses: %s  kept in %s" %
+          (runs, crashes, unreadable, statuses, keep))
 
 main()
