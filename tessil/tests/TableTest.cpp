@@ -394,6 +394,56 @@ TEST(ModuleTest, TablesInWriterOrderEmptyOnesLeftOut) {
   EXPECT_STREQ(m->Name(), "M");
 }
 
+TEST(ModuleTest, EveryTableInWriterOrder) {
+  ScModule m(new Ident("sc8"), new Ident("N"), 0, 0);
+  // Set in another order than printed: the writer's order does not follow the setters.
+  m.SetPauseTable(new PauseTable(1));
+  m.GetPauseTable()->Set(new Pause(NI(0), nullptr));
+  m.SetActionTable(new ActionTable(1));
+  m.GetActionTable()->Set(new DszAction(NI(0), NI(0), nullptr));
+  m.SetVariableTable(new VariableTable(1));
+  m.GetVariableTable()->Set(new Variable(NI(0), PI(0), nullptr));
+  m.SetExclusionTable(new ExclusionTable(1));
+  m.GetExclusionTable()->Set(new Exclusion(NI(0), Nums({0}), nullptr));
+  m.SetImplicationTable(new ImplicationTable(1));
+  m.GetImplicationTable()->Set(new Implication(NI(0), NI(0), NI(0), nullptr));
+  m.SetSignalTable(new SignalTable(1));
+  m.GetSignalTable()->Set(new LocalSignal(NI(0), new Ident("L"), new PureSignalChannel(), UI(),
+                                          nullptr));
+  m.SetExecTable(new ExecTable(1));
+  m.GetExecTable()->Set(new Exec(NI(0), NI(0), NI(1), nullptr, nullptr, nullptr));
+  m.SetTaskTable(new TaskTable(1));
+  m.GetTaskTable()->Set(new Task(NI(0), new Ident("k"), nullptr, nullptr, nullptr));
+  m.SetProcedureTable(new ProcedureTable(1));
+  m.GetProcedureTable()->Set(new Procedure(NI(0), new Ident("p"), nullptr, nullptr, nullptr));
+  m.SetFunctionTable(new FunctionTable(1));
+  m.GetFunctionTable()->Set(new Function(NI(0), new Ident("f"), nullptr, PI(0), nullptr));
+  m.SetConstantTable(new ConstantTable(1));
+  m.GetConstantTable()->Set(new Constant(NI(0), new Ident("c"), PI(1), nullptr));
+  m.SetTypeTable(new TypeTable(1));
+  m.GetTypeTable()->Set(new Type(NI(0), new Ident("t"), UI(), UI(), UI(), UI(), nullptr));
+  m.SetInstanceTable(new InstanceTable(1, NI(0)));
+  m.GetInstanceTable()->Set(new Instance(NI(0), new Ident("m"), NI(0), "a", "b", nullptr));
+  m.SetNetTable(new NetTable(0, 0, 0));
+  EXPECT_EQ(Printed(m),
+            "sc8: \nmodule: N\n\n"
+            "instances: 1\nroot: 0\n0: m / m 0 \"a\" \"b\"\nend:\n\n"
+            "types: 1\n0: t - - - -\nend:\n\n"
+            "constants: 1\n0: c $1\nend:\n\n"
+            "functions: 1\n0: f (): $0\nend:\n\n"
+            "procedures: 1\n0: p () ()\nend:\n\n"
+            "tasks: 1\n0: k () ()\nend:\n\n"
+            "execs: 1\n0: 0 1 () ()\nend:\n\n"
+            "signals: 1\n0: local: L pure: previous: -\nend:\n\n"
+            "implications: 1\n0: 0 0\nend:\n\n"
+            "exclusions: 1\n0: (0)\nend:\n\n"
+            "variables: 1\n0: $0\nend:\n\n"
+            "actions: 1\n0: dsz: 0\nend:\n\n"
+            "pauses: 1\n0: \nend:\n\n"
+            "nets: 0\nregisters: 0\nsignals: 0\nend:\n\n"
+            "endmodule:\n");
+}
+
 TEST(ModuleTest, ConstructorDiagnostics) {
   testing::internal::CaptureStderr();
   ScModule odd(new Ident("sc7"), new Ident("M"), 0, 0);
