@@ -97,6 +97,14 @@ TEST(StringArray, BoundsGrowPerPart) {
   EXPECT_EQ(a.get_bound(), 3);
   EXPECT_STREQ(a[9], "nine");
   EXPECT_STREQ(a[1], "one");
+  // An entry many parts ahead makes the parts between; the others stay.
+  a[1001] = "far";
+  a[6] = "six";
+  EXPECT_STREQ(a[1001], "far");
+  EXPECT_STREQ(a[9], "nine");
+  EXPECT_STREQ(a[6], "six");
+  EXPECT_EQ(a[500], nullptr);
+  EXPECT_EQ(a.get_bound(), 3);
 }
 
 TEST(SymbolTable, ListingAndStatistics) {
