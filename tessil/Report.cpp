@@ -3,7 +3,6 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
@@ -23,7 +22,7 @@ void ReportWarning(const char* text) { std::cerr << "WARNING : " << text << std:
 
 void ReportWarning(const std::string& text) { ReportWarning(text.c_str()); }
 
-bool ParseLong(const char* text, long& value) {
+bool ParseInt(const char* text, int& value) {
   if (!text) return false;
   const char* p = text;
   if (*p == '-') ++p;
@@ -31,15 +30,8 @@ bool ParseLong(const char* text, long& value) {
   for (const char* q = p; *q; ++q)
     if (*q < '0' || *q > '9') return false;
   errno = 0;
-  long v = std::strtol(text, nullptr, 10);
-  if (errno == ERANGE) return false;
-  value = v;
-  return true;
-}
-
-bool ParseInt(const char* text, int& value) {
-  long v = 0;
-  if (!ParseLong(text, v) || v < INT_MIN || v > INT_MAX) return false;
+  const long v = std::strtol(text, nullptr, 10);
+  if (errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
   value = static_cast<int>(v);
   return true;
 }
@@ -47,12 +39,6 @@ bool ParseInt(const char* text, int& value) {
 int CheckedInt(const char* text) {
   int v = 0;
   if (!ParseInt(text, v)) ReportError(std::string("number out of range: ") + (text ? text : ""));
-  return v;
-}
-
-long CheckedLong(const char* text) {
-  long v = 0;
-  if (!ParseLong(text, v)) ReportError(std::string("number out of range: ") + (text ? text : ""));
   return v;
 }
 

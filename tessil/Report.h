@@ -14,12 +14,10 @@ void ReportWarning(const char* text);
 void ReportWarning(const std::string& text);
 
 // Decimal conversion with an optional leading '-'. False (value untouched) when the text
-// is empty, holds anything but digits, or the number does not fit.
+// is empty, holds anything but digits, or the number does not fit an int.
 bool ParseInt(const char* text, int& value);
-bool ParseLong(const char* text, long& value);
 // The same, reporting "number out of range: <text>" through ReportError on failure.
 int CheckedInt(const char* text);
-long CheckedLong(const char* text);
 
 }  // namespace tessil
 

@@ -221,14 +221,10 @@ TEST(NumberTest, ParseIntWithRangeCheck) {
     EXPECT_EQ(ParseInt(c.text, v), c.ok) << c.text;
     EXPECT_EQ(v, c.ok ? c.value : -99) << c.text;
   }
-  long l = 0;
-  EXPECT_TRUE(ParseLong("2147483648", l));
-  EXPECT_EQ(l, 2147483648L);
-  EXPECT_FALSE(ParseLong("99999999999999999999", l));
   EXPECT_EQ(CheckedInt("42"), 42);
   EXPECT_EXIT(CheckedInt("4294967296"), testing::ExitedWithCode(1),
               "^ERROR : number out of range: 4294967296\n$");
-  EXPECT_EXIT(CheckedLong("1x"), testing::ExitedWithCode(1),
+  EXPECT_EXIT(CheckedInt("1x"), testing::ExitedWithCode(1),
               "^ERROR : number out of range: 1x\n$");
 }
 
