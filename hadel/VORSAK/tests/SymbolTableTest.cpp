@@ -34,6 +34,10 @@ TEST(SymbolTable, TextIsNeverAFormat) {
   SymbolTable t;
   int n = t.add("%s%n%d");
   EXPECT_STREQ(t[n], "%s%n%d");
+  EXPECT_EQ(t.find("%s%n%d"), n);
+  testing::internal::CaptureStdout();
+  t.print();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "symbol[  1]= \"%s%n%d\"\n");
 }
 
 TEST(SymbolTable, EntryBeyondFirstPartStaysReachable) {
