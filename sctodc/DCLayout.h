@@ -13,6 +13,7 @@ class DCLayout {
   virtual ~DCLayout() = default;
 
   std::ostream& out() { return *out_; }
+  void setStream(std::ostream* out) { out_ = out; }
   void incrIndent() { indentation_ += 3; }
   void decrIndent() { indentation_ = indentation_ < 3 ? 0 : indentation_ - 3; }
   void printIndent();

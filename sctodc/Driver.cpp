@@ -29,7 +29,8 @@ bool SameFile(const std::string& a, const std::string& b) {
 }
 }  // namespace
 
-DCPrinter::DCPrinter() : DCLayout(&out_.Stream()) {}
+// The file is a member, built after the layout base: the stream is handed over once it exists.
+DCPrinter::DCPrinter() { setStream(&dcFile_.Stream()); }
 
 void DCPrinter::analyseOptions(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
@@ -77,14 +78,14 @@ void DCPrinter::openOutput() {
   if (outputTaken_) cannotOpenOutput(name.c_str());
   checkNotInput(name);
   outputTaken_ = true;
-  if (!out_.Open(name)) cannotOpenOutput(name.c_str());
+  if (!dcFile_.Open(name)) cannotOpenOutput(name.c_str());
 }
 
 void DCPrinter::close(hubkit6::OutputFile& file) {
   if (file.IsOpen() && !file.Close()) cannotOpenOutput(file.Path().c_str());
 }
 
-void DCPrinter::closeOutput() { close(out_); }
+void DCPrinter::closeOutput() { close(dcFile_); }
 
 std::unique_ptr<hubkit6::OutputFile> DCPrinter::openImportFile(const std::string& name) {
   checkNotInput(name);
@@ -105,7 +106,7 @@ void DCPrinter::closeAll() {
     importFile_ = nullptr;
     close(*file);
   }
-  close(out_);
+  close(dcFile_);
 }
 
 int DCPrinter::run(int argc, char** argv) {

@@ -42,7 +42,7 @@ class DCPrinter : public DCLayout {
   const char* inputName_ = nullptr;  // borrowed from the argument vector
   std::string baseName_;
   bool hasBaseName_ = false;
-  hubkit6::OutputFile out_;
+  hubkit6::OutputFile dcFile_;  // the dc output, the stream the layout writes on
   // The dc output is opened once per run: a second input file finds it taken, so
   // the first file's output is never overwritten.
   bool outputTaken_ = false;
