@@ -745,11 +745,14 @@ Tgr_Bdd Tgr_VbfGetReverseImage(const Tgr_Vbf& vector, const Tgr_Bdd& set) { retu
 
 Tgr_Vbf Tgr_VbfGetIrredundant(const Tgr_Vbf& vector, Tgr_SubstList& renaming) {
   renaming.clear();
+  // Only a pair equal to an earlier one (same variable, same function) can go
+  // without changing the image; a variable paired with two functions stays
+  // twice, since its image value must match both.
   Tgr_Vbf result;
   for (const auto& p : vector) {
     bool repeated = false;
     for (const auto& q : result)
-      if (q.label == p.label) repeated = true;
+      if (q.label == p.label && q.bdd == p.bdd) repeated = true;
     if (!repeated) result.push_back(p);
   }
   return result;

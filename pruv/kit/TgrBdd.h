@@ -180,10 +180,10 @@ typedef Tgr_SubstList Tgr_Vbf;
 Tgr_Bdd Tgr_VbfGetImage(const Tgr_Vbf& vector, const Tgr_Bdd& care);
 // { p : (f_k(p))_k in set }: set with every pair variable replaced by its function.
 Tgr_Bdd Tgr_VbfGetReverseImage(const Tgr_Vbf& vector, const Tgr_Bdd& set);
-// An equivalent vector with constant and repeated functions folded; renaming
-// receives what Tgr_Cbf needs to read the image of the result over the original
-// pair variables (this kit keeps every pair variable, so its list comes back
-// empty and the image of the result is the image of the original).
+// An equivalent vector without repeated pairs; renaming receives what Tgr_Cbf
+// needs to read the image of the result over the original pair variables (this
+// kit keeps every pair variable, so its list comes back empty and the image of
+// the result is the image of the original).
 Tgr_Vbf Tgr_VbfGetIrredundant(const Tgr_Vbf& vector, Tgr_SubstList& renaming);
 
 #endif

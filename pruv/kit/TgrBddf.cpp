@@ -437,12 +437,9 @@ int Tgr_BddfNameIsReadable(const std::string& name) {
 }
 
 Tgr_Fsm* Tgr_BddfFileRead(FILE* file) {
-  if (file == nullptr) return nullptr;
-  TgrEnsureStarted();
   std::string text;
-  char chunk[65536];
-  std::size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, got);
+  if (file == nullptr || !TgrReadWholeFile(file, text)) return nullptr;
+  TgrEnsureStarted();
   BddfReader reader(std::move(text));
   try {
     return reader.Read();

@@ -256,13 +256,16 @@ Tgr_Network* BlifReader::Read() {
 
 }  // namespace
 
-Tgr_Network* Tgr_BlifFileRead(FILE* file) {
-  if (file == nullptr) return nullptr;
-  std::string text;
+bool TgrReadWholeFile(FILE* file, std::string& text) {
   char chunk[65536];
   std::size_t n;
   while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, n);
-  if (std::ferror(file)) return nullptr;
+  return std::ferror(file) == 0;
+}
+
+Tgr_Network* Tgr_BlifFileRead(FILE* file) {
+  std::string text;
+  if (file == nullptr || !TgrReadWholeFile(file, text)) return nullptr;
   BlifReader reader(std::move(text));
   return reader.Read();
 }

@@ -2,6 +2,7 @@
 #ifndef PRUV_KIT_TGRINTERNAL_H
 #define PRUV_KIT_TGRINTERNAL_H
 
+#include <cstdio>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -41,6 +42,8 @@ class Tgr_Network {
   ~Tgr_Network();
 };
 
+// Reads the rest of a stream into text; false on a read error.
+bool TgrReadWholeFile(FILE* file, std::string& text);
 // Ensures the BDD package runs.
 void TgrEnsureStarted();
 // The BuDDy variable of a label, placing it first when needed.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "pruv/kit/TgrBuddy.h"
 #include "pruv/kit/tests/TgrTestSupport.h"
 
 namespace {
@@ -33,6 +34,16 @@ class BddTest : public ::testing::Test {
     return t;
   }
 };
+
+struct Collected {
+  std::vector<Tgr_LiteralList> cubes;
+  std::size_t stopAfter = 1000;
+};
+int Collect(const Tgr_LiteralList& cube, void* user) {
+  auto* c = static_cast<Collected*>(user);
+  c->cubes.push_back(cube);
+  return c->cubes.size() < c->stopAfter ? 1 : 0;
+}
 
 struct BinaryCase {
   const char* name;
@@ -195,6 +206,120 @@ TEST_F(BddTest, CompatibleProjectionChoosesSmallestMemberPerClass) {
   }
 }
 
+// The projection variables anywhere in the order, given in any order: for each
+// value of the others, the member read smallest with the earliest variable most
+// significant is kept.
+TEST_F(BddTest, CompatibleProjectionWithProjectionVariablesAnywhere) {
+  const std::vector<int> rows[] = {{1, 3}, {4}, {2, 0}, {3, 4, 1}, {0, 1, 2, 3, 4}, {}};
+  for (const auto& row : rows) {
+    Tgr_LabelList x;
+    int xMask = 0;
+    for (int k : row) {
+      x.push_back(space.vars[static_cast<std::size_t>(k)]);
+      xMask |= 1 << k;
+    }
+    auto key = [&](int m) {
+      int r = 0;
+      for (int k = 0; k < kVars; ++k)
+        if ((xMask >> k) & 1) r = r * 2 + ((m >> k) & 1);
+      return r;
+    };
+    for (int trial = 0; trial < 30; ++trial) {
+      uint64_t rel = Random();
+      uint64_t expected = 0;
+      for (int m = 0; m < space.Size(); ++m) {
+        if (!((rel >> m) & 1)) continue;
+        bool smallest = true;
+        for (int o = 0; o < space.Size(); ++o)
+          if (((rel >> o) & 1) && (o & ~xMask) == (m & ~xMask) && key(o) < key(m)) smallest = false;
+        if (smallest) expected |= 1ull << m;
+      }
+      EXPECT_EQ(space.ToTable(Tgr_BddCProjectRelation(space.FromTable(rel), x)), expected) << "trial " << trial;
+    }
+  }
+}
+
+// The generalized cofactor is f at the point of the care set nearest to the
+// argument, in the distance where the first variable weighs most.
+TEST_F(BddTest, GeneralizedCofactorTakesTheNearestCarePoint) {
+  auto weight = [](int a, int b) {
+    int d = a ^ b, r = 0;
+    for (int k = 0; k < kVars; ++k) r = r * 2 + ((d >> k) & 1);
+    return r;
+  };
+  for (int trial = 0; trial < 60; ++trial) {
+    uint64_t f = Random(), care = Random() | (1ull << (trial % 32));
+    uint64_t expected = 0;
+    for (int m = 0; m < space.Size(); ++m) {
+      int nearest = -1;
+      for (int c = 0; c < space.Size(); ++c)
+        if (((care >> c) & 1) && (nearest < 0 || weight(m, c) < weight(m, nearest))) nearest = c;
+      if ((f >> nearest) & 1) expected |= 1ull << m;
+    }
+    EXPECT_EQ(space.ToTable(Tgr_BddGeneralizedCofactor(space.FromTable(f), space.FromTable(care))), expected);
+  }
+  // An empty care set leaves f as it is, for both simplifications.
+  Tgr_Bdd x = Tgr_BddCreateAtomic(space.vars[2]);
+  EXPECT_EQ(Tgr_BddGeneralizedCofactor(x, Tgr_BddZero()), x);
+  EXPECT_EQ(Tgr_BddRestrict(x, Tgr_BddZero()), x);
+}
+
+TEST_F(BddTest, IrredundantVectorKeepsTheImage) {
+  for (int trial = 0; trial < 30; ++trial) {
+    uint64_t f0 = Random(), f1 = Random(), care = Random() | 1;
+    Tgr_Label v0 = space.vars[0], v1 = space.vars[1];
+    // v0 twice with two functions, and one pair repeated exactly.
+    Tgr_Vbf vector{{v0, space.FromTable(f0)}, {v1, space.FromTable(f1)}, {v0, space.FromTable(f1)},
+                   {v1, space.FromTable(f1)}};
+    uint64_t image = 0;
+    for (int m = 0; m < space.Size(); ++m) {
+      if (!((care >> m) & 1)) continue;
+      int a = static_cast<int>((f0 >> m) & 1), b = static_cast<int>((f1 >> m) & 1);
+      if (a != b) continue;  // v0 cannot equal both
+      for (int rest = 0; rest < 8; ++rest) image |= 1ull << (a | (b << 1) | (rest << 2));
+    }
+    Tgr_Bdd cc = space.FromTable(care);
+    EXPECT_EQ(space.ToTable(Tgr_VbfGetImage(vector, cc)), image);
+    Tgr_SubstList renaming;
+    Tgr_Vbf reduced = Tgr_VbfGetIrredundant(vector, renaming);
+    EXPECT_EQ(reduced.size(), f0 == f1 ? 2u : 3u);
+    EXPECT_EQ(space.ToTable(Tgr_CbfGetEquivalentBdd(Tgr_CbfCreate(Tgr_VbfGetImage(reduced, cc), renaming))), image);
+  }
+}
+
+// Every operation, repeated, leaves no live node of the package behind.
+TEST_F(BddTest, OperationsLeaveNoReferencedNodesBehind) {
+  Tgr_Network* net = ReadBlifText(".model c\n.inputs en\n.outputs o\n.latch n0 b0 0\n.latch n1 b1 0\n"
+                                  ".names en b0 n0\n10 1\n01 1\n.names en b0 b1 n1\n0-1 1\n101 1\n110 1\n"
+                                  ".names b0 b1 o\n11 1\n.end\n");
+  ASSERT_NE(net, nullptr);
+  auto round = [&] {
+    std::mt19937_64 r(99);
+    auto rnd = [&] { return space.FromTable(r() & space.Mask()); };
+    Tgr_Bdd f = rnd(), g = rnd(), h = rnd();
+    Tgr_LabelList some{space.vars[0], space.vars[3]};
+    Tgr_Bdd keep = Tgr_BddExistAnd(f, g, some) | Tgr_BddForall(h, some) | Tgr_BddRestrict(f, g) |
+                   Tgr_BddGeneralizedCofactor(g, h) | Tgr_BddCProjectRelation(f, some) |
+                   Tgr_BddSubst(f, {{space.vars[1], g}, {space.vars[2], Tgr_BddCreateAtomic(space.vars[4])}}) |
+                   Tgr_BddSubst(g, Tgr_SubstListCreateRenaming(some, {space.vars[3], space.vars[0]}));
+    Tgr_CubeSetToBdd(Tgr_CubeSetIsop(Tgr_BddAnd(f, g), Tgr_BddOr(f, h)));
+    Tgr_VbfGetImage({{space.vars[0], f}, {space.vars[1], g}}, h);
+    Tgr_BddGetOnsetSize(keep, some);
+    Collected c;
+    Tgr_BddEnumOnsetPaths(keep, Collect, &c);
+    Tgr_Fsm* fsm = Tgr_FsmCreate(net, Tgr_NetworkGetInitialStateSet(net), Tgr_BddOne());
+    Tgr_FsmComputeReachableStates(fsm);
+    Tgr_FsmReachGoal(fsm, Tgr_FsmGetReachableTrace(fsm).back(), nullptr, nullptr);
+    Tgr_FsmDelete(fsm);
+  };
+  round();  // first use creates the variables and tables that stay
+  bdd_gbc();
+  int live = bdd_getnodenum();
+  for (int k = 0; k < 50; ++k) round();
+  bdd_gbc();
+  EXPECT_EQ(bdd_getnodenum(), live);
+}
+
 TEST_F(BddTest, OnsetSizeQuantifiesVariablesOutsideTheList) {
   for (int trial = 0; trial < 60; ++trial) {
     uint64_t f = Random();
@@ -213,16 +338,6 @@ TEST_F(BddTest, OnsetSizeQuantifiesVariablesOutsideTheList) {
   EXPECT_DOUBLE_EQ(Tgr_BddGetOnsetSize(x0, {space.vars[0], extra}), 2.0);
   EXPECT_DOUBLE_EQ(Tgr_BddGetOnsetSize(Tgr_BddOne(), {}), 1.0);
   EXPECT_DOUBLE_EQ(Tgr_BddGetOnsetSize(Tgr_BddZero(), {extra}), 0.0);
-}
-
-struct Collected {
-  std::vector<Tgr_LiteralList> cubes;
-  std::size_t stopAfter = 1000;
-};
-int Collect(const Tgr_LiteralList& cube, void* user) {
-  auto* c = static_cast<Collected*>(user);
-  c->cubes.push_back(cube);
-  return c->cubes.size() < c->stopAfter ? 1 : 0;
 }
 
 TEST_F(BddTest, EnumerationGivesOrderedDisjointCover) {
