@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "pruv/kit/TgrInternal.h"
 #include "pruv/kit/TgrRuntime.h"
@@ -58,9 +59,11 @@ Tgr_Label TgrLabelNew(Tgr_Network* network, Tgr_Vertex* vertex) {
 }
 
 void TgrPlaceLabels(const std::vector<Tgr_Label>& labels, const std::vector<int>& spareAfter) {
+  // A label listed twice is placed at its first place only.
   int total = 0;
+  std::unordered_set<Tgr_Label> counted;
   for (std::size_t k = 0; k < labels.size(); ++k) {
-    if (labels[k]->var >= 0) continue;
+    if (labels[k]->var >= 0 || !counted.insert(labels[k]).second) continue;
     total += 1 + (k < spareAfter.size() ? spareAfter[k] : 0);
   }
   int next = NewVars(total);
@@ -122,9 +125,6 @@ void Tgr_LabelListSortByOrder(Tgr_LabelList& list) {
                    [](Tgr_Label a, Tgr_Label b) { return bdd_var2level(a->var) < bdd_var2level(b->var); });
 }
 
-const char* Tgr_LabelGetName(Tgr_Label label) {
-  return label != nullptr && label->vertex != nullptr ? Tgr_VertexGetName(label->vertex) : "";
-}
 
 // ---------------------------------------------------------------- handles
 Tgr_Bdd::Tgr_Bdd() : root_(0) {}
@@ -391,8 +391,8 @@ struct CProjector {
 
 Tgr_Bdd Tgr_BddCProjectRelation(const Tgr_Bdd& relation, const Tgr_LabelList& x) {
   CProjector p;
+  std::vector<int> vars = Vars(x);  // may place new variables: the table is sized after
   p.isX.assign(static_cast<std::size_t>(bdd_varnum()), 0);
-  std::vector<int> vars = Vars(x);
   for (int v : vars) {
     p.isX[static_cast<std::size_t>(v)] = 1;
     p.xLevels.push_back(bdd_var2level(v));
@@ -437,11 +437,10 @@ double Tgr_BddGetOnsetSize(const Tgr_Bdd& f, const Tgr_LabelList& labels) {
   return std::ldexp(count(g.Root()), static_cast<int>(pos(g.Root())));
 }
 
-long Tgr_BddGetSize(const Tgr_Bdd& f) {
+long Tgr_TgrGetSize(const Tgr_Bdd& f) {
   if (f.Root() < 2) return 1;
   return bdd_nodecount(f.Root()) + 2;
 }
-long Tgr_TgrGetSize(const Tgr_Bdd& f) { return Tgr_BddGetSize(f); }
 
 std::vector<int> TgrSupportVars(const Tgr_Bdd& f) {
   std::vector<int> vars;
@@ -680,7 +679,7 @@ std::vector<TgrPart> TgrScheduleParts(std::vector<TgrPart> parts, const std::vec
   for (auto& p : ordered) {
     if (!clusters.empty()) {
       Tgr_Bdd joined = Tgr_BddAnd(clusters.back().rel, p.rel);
-      if (Tgr_BddGetSize(joined) <= clusterLimit) {
+      if (Tgr_TgrGetSize(joined) <= clusterLimit) {
         clusters.back().rel = joined;
         continue;
       }

@@ -23,8 +23,6 @@ Tgr_Label Tgr_LabelCreateAfter(Tgr_Label label);
 int Tgr_LabelCompareOrder(Tgr_Label a, Tgr_Label b);
 // Sorts a list by the variable order.
 void Tgr_LabelListSortByOrder(Tgr_LabelList& list);
-// The name of the vertex the variable belongs to, or "" for a kit variable.
-const char* Tgr_LabelGetName(Tgr_Label label);
 
 // A literal: a variable and its polarity (1 positive, 0 negated).
 struct Tgr_Literal {
@@ -114,7 +112,6 @@ Tgr_Bdd Tgr_BddCProjectRelation(const Tgr_Bdd& relation, const Tgr_LabelList& x)
 double Tgr_BddGetOnsetSize(const Tgr_Bdd& f, const Tgr_LabelList& labels);
 // Number of nodes of the BDD (the constants included).
 long Tgr_TgrGetSize(const Tgr_Bdd& f);
-long Tgr_BddGetSize(const Tgr_Bdd& f);
 // The variables f depends on, in the variable order.
 Tgr_LabelList Tgr_BddGetSupport(const Tgr_Bdd& f);
 // The top variable of f (null for a constant).

@@ -51,9 +51,6 @@ void Tgr_VertexToBddTable::Clear() {
   entries_.clear();
   index_.clear();
 }
-const Tgr_Bdd* Tgr_VertexToBddTableGet(const Tgr_VertexToBddTable& table, const Tgr_Vertex* vertex) {
-  return table.Get(vertex);
-}
 
 // ---------------------------------------------------------------- machines
 namespace {
@@ -244,7 +241,6 @@ Tgr_Vbf Tgr_FsmGetNextStateFunction(Tgr_Fsm* fsm, const Tgr_Bdd& set) {
   }
   return vector;
 }
-Tgr_Vbf Tgr_FsmGetTransitionFunction(Tgr_Fsm* fsm, const Tgr_Bdd& set) { return Tgr_FsmGetNextStateFunction(fsm, set); }
 
 Tgr_Bdd Tgr_FsmGetImage(Tgr_Fsm* fsm, const Tgr_Bdd& from) {
   BuildRelation(fsm);
@@ -289,7 +285,7 @@ void Tgr_FsmComputeReachableStates(Tgr_Fsm* fsm) {
       std::printf("Step %d: %g new states, %g reachable states", step, Tgr_BddGetOnsetSize(fresh, fsm->present),
                   Tgr_BddGetOnsetSize(reached, fsm->present));
       if (flags & TGR_TRACE_SIZES)
-        std::printf(" (BDD nodes: new %ld, reachable %ld)", Tgr_BddGetSize(fresh), Tgr_BddGetSize(reached));
+        std::printf(" (BDD nodes: new %ld, reachable %ld)", Tgr_TgrGetSize(fresh), Tgr_TgrGetSize(reached));
       std::printf("\n");
     }
   }

@@ -34,7 +34,6 @@ class Tgr_VertexToBddTable {
   std::vector<std::pair<Tgr_Vertex*, Tgr_Bdd>> entries_;
   std::unordered_map<const Tgr_Vertex*, std::size_t> index_;
 };
-const Tgr_Bdd* Tgr_VertexToBddTableGet(const Tgr_VertexToBddTable& table, const Tgr_Vertex* vertex);
 
 // A new machine on network (borrowed: the machine never deletes it). initialStates
 // is over the latch variables, inputCareSet over the input variables (One: every
@@ -67,7 +66,6 @@ Tgr_Label Tgr_FsmGetNextStateLabel(Tgr_Fsm* fsm, const Tgr_Vertex* latch);
 // latch variable and its data input's function simplified (Tgr_BddRestrict) on
 // set, a BDD over state and input variables (One: the plain functions).
 Tgr_Vbf Tgr_FsmGetNextStateFunction(Tgr_Fsm* fsm, const Tgr_Bdd& set);
-Tgr_Vbf Tgr_FsmGetTransitionFunction(Tgr_Fsm* fsm, const Tgr_Bdd& set);  // the same vector
 
 // Image and pre-image on the partitioned transition relation (clusters of latch
 // relations with early quantification), the input care set applied:

@@ -10,7 +10,7 @@
 #include "pruv/kit/TgrFsm.h"
 
 struct Tgr_LabelRec {
-  int var = -1;                   // BuDDy variable, -1 until placed; the kit never reorders, so it is the level
+  int var = -1;                   // BuDDy variable, -1 until placed (its level is bdd_var2level(var))
   Tgr_Network* network = nullptr;  // network whose ordering places it (null: a kit variable)
   Tgr_Vertex* vertex = nullptr;
   std::vector<int> spare;         // BuDDy variables kept free right after this one, for Tgr_LabelCreateAfter

@@ -107,7 +107,7 @@ TEST_F(BddTest, CubesClausesAndSupport) {
     for (std::size_t k = 0; k < support.size(); ++k) EXPECT_EQ(support[k], literals[k].label) << "order kept";
     EXPECT_EQ(Tgr_BddGetTopLabel(Tgr_LiteralListAnd(literals)), literals.empty() ? nullptr : literals[0].label);
     // A cube: one node per literal and both constants; the constant One alone: one node.
-    EXPECT_EQ(Tgr_BddGetSize(Tgr_LiteralListAnd(literals)), literals.empty() ? 1 : static_cast<long>(literals.size()) + 2);
+    EXPECT_EQ(Tgr_TgrGetSize(Tgr_LiteralListAnd(literals)), literals.empty() ? 1 : static_cast<long>(literals.size()) + 2);
   }
 }
 
@@ -237,6 +237,20 @@ TEST_F(BddTest, CompatibleProjectionWithProjectionVariablesAnywhere) {
       EXPECT_EQ(space.ToTable(Tgr_BddCProjectRelation(space.FromTable(rel), x)), expected) << "trial " << trial;
     }
   }
+}
+
+// Variables of a network are placed on first use, possibly by the projection
+// itself, after the projection has looked at the variable count.
+TEST_F(BddTest, CompatibleProjectionOnVariablesNotPlacedYet) {
+  Tgr_Network* net = Tgr_NetworkCreate("late");
+  Tgr_Vertex* in[3];
+  for (int k = 0; k < 3; ++k) {
+    in[k] = Tgr_NetworkCreateVertex(net, ("in" + std::to_string(k)).c_str());
+    Tgr_NetworkDeclareInput(net, in[k]);
+  }
+  Tgr_LabelList x{Tgr_VertexGetLabel(in[0]), Tgr_VertexGetLabel(in[1]), Tgr_VertexGetLabel(in[2])};
+  Tgr_Bdd p = Tgr_BddCProjectRelation(Tgr_BddOne(), x);
+  EXPECT_EQ(p, Tgr_LiteralListAnd({{x[0], 0}, {x[1], 0}, {x[2], 0}}));
 }
 
 // The generalized cofactor is f at the point of the care set nearest to the

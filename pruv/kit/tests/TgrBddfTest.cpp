@@ -174,6 +174,20 @@ const Refusal kRefusals[] = {
     {"HugeCounts", ".bddf: t\n.vars: 4294967296\n4000000000: a\n.bdds: 18446744073709551615\n1: 7 !0 0\n",
      "***SYNTAX ERROR at line 5: combimational input #7 undefined\n"},
     {"NumberTooLarge", ".bddf: t\n.bdds: 18446744073709551616\n", "***SYNTAX ERROR at line 2: syntax error\n"},
+    // Files cut short, or missing a token.
+    {"HeaderOnly", ".bddf: t\n", "***SYNTAX ERROR at line 2: syntax error\n"},
+    {"NoColonAfterKeyword", ".bddf t\n.bdds: 1\n", "***SYNTAX ERROR at line 1: syntax error\n"},
+    {"CutInsideAnEdge", kHead + ".bdds: 2\n1: 0 !", "***SYNTAX ERROR at line 6: syntax error\n"},
+    {"CubeNotClosed", kHead + ".bdds: 1\n.combVertices: 1\n0: a - 0 !1\n", "***SYNTAX ERROR at line 8: syntax error\n"},
+    {"CareSetWithoutEntry", kHead + ".bdds: 1\n.combVertices: 1\n0: a - -\n.inputCareSet: 1\n",
+     "***SYNTAX ERROR at line 9: syntax error\n"},
+    {"TwoCareSetEntries", kHead + ".bdds: 1\n.combVertices: 1\n0: a - -\n.inputCareSet: 2\n0: 0\n1: 0\n",
+     "***SYNTAX ERROR at line 10: syntax error\n"},
+    {"SectionsOutOfOrder", kHead + ".bdds: 1\n.outputs: 1\n0: a\n.inputs: 1\n0: b\n",
+     "***SYNTAX ERROR at line 8: syntax error\n"},
+    {"LatchDataInputMissing", kHead + ".bdds: 1\n.latches: 1\n0: zz b NIL 0\n",
+     "***SYNTAX ERROR at line 7: undefined vertex: zz\n"},
+    {"SelfReference", kHead + ".bdds: 2\n1: 0 1 0\n", "***SYNTAX ERROR at line 6: bdd node 1 used before its definition\n"},
 };
 
 class BddfRefusalTest : public BddfTest, public ::testing::WithParamInterface<Refusal> {};
@@ -187,6 +201,43 @@ TEST_P(BddfRefusalTest, RefusedWithText) {
 
 INSTANTIATE_TEST_SUITE_P(Refusals, BddfRefusalTest, ::testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BddfTest, UndefinedNodeComplementedIsOne) {
+  Tgr_Fsm* fsm = ReadBddf(".bddf: t\n.vars: 1\n0: a\n.bdds: 3\n.cOutputs: 1\n0: o !2\n.outputs: 1\n0: o\n");
+  ASSERT_NE(fsm, nullptr);
+  EXPECT_TRUE(Tgr_FsmGetVertexBdd(fsm, Tgr_NetworkGetVertexByName(Tgr_FsmGetNetwork(fsm), "o"))->IsOne());
+}
+
+TEST_F(BddfTest, LongNamesReadAndWriteBack) {
+  std::string name(200000, 'n');
+  std::string text = ".bddf: " + name + "\n.vars: 1\n0: " + name + "\n.bdds: 1\n.combVertices: 1\n0: " + name + " - -\n";
+  Tgr_Fsm* fsm = ReadBddf(text);
+  ASSERT_NE(fsm, nullptr);
+  EXPECT_EQ(std::string(Tgr_NetworkGetName(Tgr_FsmGetNetwork(fsm))), name);
+  ASSERT_NE(Tgr_NetworkGetVertexByName(Tgr_FsmGetNetwork(fsm), name.c_str()), nullptr);
+  Tgr_FsmBuildVertexToBddTable(fsm);
+  EXPECT_NE(WriteBddf(fsm).find("0: " + name + " - -\n"), std::string::npos);
+}
+
+// Every prefix of a good file, and the file with any one character replaced,
+// reads as a machine or is refused with one error line; nothing else happens.
+TEST_F(BddfTest, DamagedFilesAreRefusedWithOneLine) {
+  for (const std::string& text : DamagedCopies(kToggleBddf, " !:7x")) {
+    testing::internal::CaptureStdout();
+    Tgr_Fsm* fsm = ReadBddf(text);
+    std::string out = testing::internal::GetCapturedStdout();
+    if (out.rfind("incomple BDD information is ignored\n", 0) == 0) out.erase(0, 36);
+    if (fsm == nullptr) {
+      EXPECT_TRUE(testing::internal::RE::FullMatch(out, "\\*\\*\\*SYNTAX ERROR at line [1-9][0-9]*: [^\n]+\n"))
+          << out << "\nfor\n" << text;
+    } else {
+      EXPECT_EQ(out, "") << text;
+      Tgr_Network* net = Tgr_FsmGetNetwork(fsm);
+      Tgr_FsmDelete(fsm);
+      Tgr_NetworkDelete(net);
+    }
+  }
+}
 
 TEST_F(BddfTest, NamesTheReaderWouldRefuseAreNeverWritten) {
   const struct {

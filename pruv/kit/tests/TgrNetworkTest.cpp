@@ -351,4 +351,30 @@ TEST_F(NetworkTest, SynchronousProductJoinsSignalsByName) {
   EXPECT_EQ(Tgr_FsmGetReachableTrace(fsm).size(), 7u);
 }
 
+// Every prefix of a good circuit, and the circuit with any one character
+// replaced, reads as a network or is refused with one error line (warnings may
+// come before it).
+TEST_F(NetworkTest, DamagedCircuitsAreRefusedWithOneLine) {
+  for (const std::string& text : DamagedCopies(CounterText(), " .\\#\n2x")) {
+    testing::internal::CaptureStderr();
+    Tgr_Network* net = ReadBlifText(text);
+    std::string err = testing::internal::GetCapturedStderr();
+    std::string errors;
+    std::size_t start = 0;
+    while (start < err.size()) {
+      std::size_t end = err.find('\n', start);
+      std::string line = err.substr(start, end - start + 1);
+      if (line.rfind("BLIF warning", 0) != 0) errors += line;
+      start = end + 1;
+    }
+    if (net == nullptr) {
+      EXPECT_TRUE(testing::internal::RE::FullMatch(errors, "BLIF error at line [1-9][0-9]*: [^\n]+\n"))
+          << err << "for\n" << text;
+    } else {
+      EXPECT_EQ(errors, "") << text;
+      Tgr_NetworkDelete(net);
+    }
+  }
+}
+
 }  // namespace

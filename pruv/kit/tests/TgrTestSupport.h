@@ -65,6 +65,20 @@ inline void InstallExitingFailureHandler() {
   });
 }
 
+// Every proper prefix of good, then good with one character replaced by each of
+// replacements, at every position.
+inline std::vector<std::string> DamagedCopies(const std::string& good, const std::string& replacements) {
+  std::vector<std::string> damaged;
+  for (std::size_t n = 0; n < good.size(); ++n) damaged.push_back(good.substr(0, n));
+  for (std::size_t n = 0; n < good.size(); ++n)
+    for (char c : replacements) {
+      std::string t = good;
+      t[n] = c;
+      damaged.push_back(t);
+    }
+  return damaged;
+}
+
 inline Tgr_Network* ReadBlifText(const std::string& text) { return ReadText(text, Tgr_BlifFileRead); }
 
 #endif
