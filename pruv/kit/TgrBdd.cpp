@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <set>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -301,14 +302,14 @@ Tgr_Bdd Tgr_BddSubst(const Tgr_Bdd& f, const Tgr_SubstList& substitution) {
     hold.push_back(p.bdd);
   }
   if (rename) {
-    // The package renames only into variables that f does not keep: a target
-    // that f mentions must itself be renamed.
-    std::vector<int> support = TgrSupportVars(f);
-    std::sort(support.begin(), support.end());
-    for (auto& kv : key)
-      if (kv.first != kv.second && std::binary_search(support.begin(), support.end(), kv.second) &&
-          !seen.count(kv.second))
-        rename = false;
+    // The package's renaming needs distinct images of the variables f depends
+    // on (x -> y while y stays, or x and y both -> z, are compositions).
+    std::map<int, int> target(key.begin(), key.end());
+    std::set<int> images;
+    for (int v : TgrSupportVars(f)) {
+      auto it = target.find(v);
+      if (!images.insert(it == target.end() ? v : it->second).second) rename = false;
+    }
   }
   if (rename) {
     std::vector<int> from, to;

@@ -88,15 +88,15 @@ Tgr_CubeSet BlifReader::Complement(const Tgr_CubeSet& cubes, const Tgr_LabelList
   Tgr_CubeSet pos, neg;
   for (const auto& c : cubes) {
     Tgr_LiteralList rest;
-    int polarity = -1;
+    int polarity = -1;  // -1 free, 0 or 1, 2 both (a table naming an input twice): an empty cube
     for (const auto& lit : c) {
-      if (lit.label == split)
-        polarity = lit.polarity;
-      else
+      if (lit.label != split)
         rest.push_back(lit);
+      else
+        polarity = polarity < 0 || polarity == lit.polarity ? lit.polarity : 2;
     }
-    if (polarity != 0) pos.push_back(rest);
-    if (polarity != 1) neg.push_back(rest);
+    if (polarity == -1 || polarity == 1) pos.push_back(rest);
+    if (polarity == -1 || polarity == 0) neg.push_back(rest);
   }
   Tgr_CubeSet result;
   for (auto& c : Complement(neg, labels)) {

@@ -168,6 +168,28 @@ TEST_F(BddTest, SubstitutionIsSimultaneous) {
   }
 }
 
+// Renamings that are not one-to-one on the function's variables.
+TEST_F(BddTest, SubstitutionWithSharedTargets) {
+  Tgr_Bdd x = Tgr_BddCreateAtomic(space.vars[0]), y = Tgr_BddCreateAtomic(space.vars[1]),
+          z = Tgr_BddCreateAtomic(space.vars[2]);
+  Tgr_Label X = space.vars[0], Y = space.vars[1], Z = space.vars[2];
+  const struct {
+    const char* name;
+    Tgr_Bdd f;
+    Tgr_SubstList subst;
+    Tgr_Bdd expected;
+  } rows[] = {
+      {"IntoAVariableThatStays", Tgr_BddAnd(x, !y), {{X, y}}, Tgr_BddZero()},
+      {"IntoAVariableMappedToItself", Tgr_BddXor(x, y), {{X, y}, {Y, y}}, Tgr_BddZero()},
+      {"TwoIntoOne", Tgr_BddOr(x, !y), {{X, z}, {Y, z}}, Tgr_BddOne()},
+      {"TwoIntoOneAnd", Tgr_BddAnd(x, y), {{X, z}, {Y, z}}, z},
+      {"Swap", Tgr_BddAnd(x, !y), {{X, y}, {Y, x}}, Tgr_BddAnd(y, !x)},
+      {"Cycle", Tgr_BddAnd(x, Tgr_BddAnd(!y, z)), {{X, y}, {Y, z}, {Z, x}}, Tgr_BddAnd(y, Tgr_BddAnd(!z, x))},
+      {"FirstPairOfAVariableCounts", x, {{X, z}, {X, y}}, z},
+  };
+  for (const auto& row : rows) EXPECT_EQ(Tgr_BddSubst(row.f, row.subst), row.expected) << row.name;
+}
+
 TEST_F(BddTest, SimplificationAgreesOnCareSet) {
   for (int trial = 0; trial < 60; ++trial) {
     uint64_t f = Random(), care = Random() | 1;

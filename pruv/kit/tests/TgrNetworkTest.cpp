@@ -60,6 +60,8 @@ const BlifCase kBlifCases[] = {
     {"UnknownDirectiveSkipped",
      ".model m\n.inputs a\n.outputs o\n.default_input_arrival 0 0\n.names a o\n1 1\n.exdc\n.names a o\n0 1\n.end\n",
      [](Tgr_Network* n) { return NetworkTest::Var(n, "a"); }},
+    {"OffSetRowThatCannotHold", ".model m\n.inputs a\n.outputs o\n.names a a o\n10 0\n11 0\n.end\n",
+     [](Tgr_Network* n) { return Tgr_BddNot(NetworkTest::Var(n, "a")); }},
     {"TablesBeforeTheirInputs", ".model m\n.outputs o\n.names t o\n1 1\n.names a t\n0 1\n.inputs a\n.end\n",
      [](Tgr_Network* n) { return Tgr_BddNot(NetworkTest::Var(n, "a")); }},
 };
