@@ -6,20 +6,6 @@
 
 namespace {
 
-std::string WriteBddf(Tgr_Fsm* fsm, int* status = nullptr) {
-  char* data = nullptr;
-  std::size_t size = 0;
-  FILE* f = open_memstream(&data, &size);
-  int s = Tgr_BddfFileWrite(f, fsm);
-  std::fclose(f);
-  if (status != nullptr) *status = s;
-  std::string text(data, size);
-  std::free(data);
-  return text;
-}
-
-Tgr_Fsm* ReadBddf(const std::string& text) { return ReadText(text, Tgr_BddfFileRead); }
-
 class BddfTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -221,4 +221,43 @@ TEST_F(FsmRandomTest, GoalTracesAreShortestAndFollowTheMachine) {
   }
 }
 
+// A written machine reads back with the same functions, care set and
+// reachability, and writes back to the same text.
+TEST_F(FsmRandomTest, StoredMachinesReadBackTheSame) {
+  for (int trial = 0; trial < 20; ++trial) {
+    Build(RandomCircuit());
+    Tgr_FsmComputeReachableStates(fsm);
+    Tgr_FsmBuildVertexToBddTable(fsm);
+    std::string text = WriteBddf(fsm);
+    Tgr_Fsm* back = ReadBddf(text);
+    ASSERT_NE(back, nullptr) << text;
+    EXPECT_EQ(WriteBddf(back), text);
+    // The same functions over the new network's variables: compare point by point.
+    Tgr_Network* other = Tgr_FsmGetNetwork(back);
+    Tgr_LabelList vars, otherVars;
+    for (Tgr_Label l : latches) vars.push_back(l);
+    for (Tgr_Label l : inputs) vars.push_back(l);
+    for (Tgr_Label l : vars)
+      otherVars.push_back(Tgr_VertexGetLabel(Tgr_NetworkGetVertexByName(other, Tgr_VertexGetName(
+          Tgr_NetworkGetVertexByLabel(net, l)))));
+    auto same = [&](const Tgr_Bdd& f, const Tgr_Bdd& g) {
+      for (int m = 0; m < circuit.Points(); ++m)
+        if (Tgr_BddTestAnd(f, Word(vars, m)) != Tgr_BddTestAnd(g, Word(otherVars, m))) return false;
+      return true;
+    };
+    for (int k = 0; k < circuit.nl; ++k) {
+      std::string d = "d" + std::to_string(k);
+      EXPECT_TRUE(same(*Tgr_FsmGetVertexBdd(fsm, Tgr_NetworkGetVertexByName(net, d.c_str())),
+                       *Tgr_FsmGetVertexBdd(back, Tgr_NetworkGetVertexByName(other, d.c_str()))))
+          << d << "\n" << text;
+    }
+    EXPECT_TRUE(same(Tgr_FsmGetInputCareSet(fsm), Tgr_FsmGetInputCareSet(back)));
+    EXPECT_TRUE(same(Tgr_FsmGetInitialStates(fsm), Tgr_FsmGetInitialStates(back)));
+    EXPECT_TRUE(same(Tgr_FsmGetReachableStates(fsm), Tgr_FsmGetReachableStates(back)));
+    ASSERT_EQ(Tgr_FsmGetReachableTrace(back).size(), Tgr_FsmGetReachableTrace(fsm).size());
+    for (std::size_t k = 0; k < Tgr_FsmGetReachableTrace(fsm).size(); ++k)
+      EXPECT_TRUE(same(Tgr_FsmGetReachableTrace(fsm)[k], Tgr_FsmGetReachableTrace(back)[k])) << k;
+  }
+}
+
 }  // namespace

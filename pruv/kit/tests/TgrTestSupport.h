@@ -80,5 +80,19 @@ inline std::vector<std::string> DamagedCopies(const std::string& good, const std
 }
 
 inline Tgr_Network* ReadBlifText(const std::string& text) { return ReadText(text, Tgr_BlifFileRead); }
+inline Tgr_Fsm* ReadBddf(const std::string& text) { return ReadText(text, Tgr_BddfFileRead); }
+
+// The bddf text of a machine; status receives the writer's result.
+inline std::string WriteBddf(Tgr_Fsm* fsm, int* status = nullptr) {
+  char* data = nullptr;
+  std::size_t size = 0;
+  FILE* f = open_memstream(&data, &size);
+  int s = Tgr_BddfFileWrite(f, fsm);
+  std::fclose(f);
+  if (status != nullptr) *status = s;
+  std::string text(data, size);
+  std::free(data);
+  return text;
+}
 
 #endif
