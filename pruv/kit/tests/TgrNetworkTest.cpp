@@ -228,11 +228,18 @@ TEST_F(MachineTest, NextStateVariablesFollowTheirLatch) {
     ASSERT_NE(y, nullptr);
     EXPECT_GT(Tgr_LabelCompareOrder(y, x), 0);
   }
-  // Room kept after a latch variable: a new variable lands before the next latch.
+  // Room kept after a latch variable: new variables land in creation order
+  // between the latch and its next-state variable; once the room is used up, last.
   Tgr_Label x0 = Tgr_VertexGetLabel(Tgr_NetworkGetLatchList(net)[0]);
-  Tgr_Label z = Tgr_LabelCreateAfter(x0);
-  EXPECT_GT(Tgr_LabelCompareOrder(z, x0), 0);
-  EXPECT_LT(Tgr_LabelCompareOrder(z, Tgr_FsmGetNextStateLabel(fsm, Tgr_NetworkGetLatchList(net)[0])), 0);
+  Tgr_Label y0 = Tgr_FsmGetNextStateLabel(fsm, Tgr_NetworkGetLatchList(net)[0]);
+  Tgr_Label z1 = Tgr_LabelCreateAfter(x0), z2 = Tgr_LabelCreateAfter(x0), z3 = Tgr_LabelCreateAfter(x0);
+  EXPECT_GT(Tgr_LabelCompareOrder(z1, x0), 0);
+  EXPECT_GT(Tgr_LabelCompareOrder(z2, z1), 0);
+  EXPECT_LT(Tgr_LabelCompareOrder(z2, y0), 0);
+  for (Tgr_Vertex* v : Tgr_NetworkGetVertexList(net))
+    EXPECT_GT(Tgr_LabelCompareOrder(z3, Tgr_VertexGetLabel(v)), 0) << Tgr_VertexGetName(v);
+  for (Tgr_Vertex* l : Tgr_NetworkGetLatchList(net))
+    EXPECT_GT(Tgr_LabelCompareOrder(z3, Tgr_FsmGetNextStateLabel(fsm, l)), 0);
 }
 
 TEST_F(MachineTest, ImageAndPreImage) {
