@@ -330,10 +330,8 @@ TEST_F(NetworkTest, EditsRenameSplitAndDeclare) {
   Tgr_NetworkUndeclareOutput(net, copy);
   EXPECT_EQ(Names(Tgr_NetworkGetOutputList(net)), (std::vector<std::string>{"o"}));
   EXPECT_EQ(Tgr_NetworkGetVertexByLabel(net, Tgr_VertexGetLabel(copy)), copy);
-  Tgr_Vertex* n1 = Tgr_NetworkGetVertexByName(net, "n1");
   Tgr_NetworkReplaceLatchInput(net, Tgr_NetworkGetVertexByName(net, "b1"), copy);
   EXPECT_EQ(Tgr_VertexGetLatchDataInput(Tgr_NetworkGetVertexByName(net, "b1")), copy);
-  (void)n1;
   // b1 now copies b0: from 00, 01 leads to 11 (the counter's bit 1 follows bit 0).
   Tgr_Fsm* fsm = Tgr_FsmCreate(net, Tgr_NetworkGetInitialStateSet(net), Tgr_BddOne());
   Tgr_FsmComputeReachableStates(fsm);
@@ -358,6 +356,29 @@ TEST_F(NetworkTest, SynchronousProductJoinsSignalsByName) {
   // counter at 00 or 11; 01/1; 10/1: all 8 states in 7 trace sets.
   EXPECT_DOUBLE_EQ(Tgr_BddGetOnsetSize(Tgr_FsmGetReachableStates(fsm), Tgr_FsmGetPresentStateLabels(fsm)), 8.0);
   EXPECT_EQ(Tgr_FsmGetReachableTrace(fsm).size(), 7u);
+}
+
+TEST_F(NetworkTest, SynchronousProductRenamesWhatBothDefine) {
+  Tgr_Network* a = ReadBlifText(CounterText());
+  // A toggler whose latch is also called b0 (starting at 1), with its own output.
+  Tgr_Network* b = ReadBlifText(".model t\n.outputs x\n.latch nb b0 1\n.names b0 nb\n0 1\n.names b0 x\n1 1\n.end\n");
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  Tgr_Network* p = Tgr_NetworkSynchronousProduct(a, b);
+  std::vector<std::string> latches = Names(Tgr_NetworkGetLatchList(p));
+  ASSERT_EQ(latches.size(), 3u);
+  EXPECT_EQ(latches[0], "b0");
+  EXPECT_EQ(latches[1], "b1");
+  EXPECT_NE(latches[2], "b0");
+  EXPECT_EQ(Tgr_VertexGetLatchInitialValue(Tgr_NetworkGetLatchList(p)[2]), 1);
+  EXPECT_EQ(Names(Tgr_NetworkGetOutputList(p)), (std::vector<std::string>{"o", "x"}));
+  // The toggler is 1 at even steps; the counter reaches any value by step 3:
+  // all 8 states, new ones at steps 0 to 4.
+  Tgr_Fsm* fsm = Tgr_FsmCreate(p, Tgr_NetworkGetInitialStateSet(p), Tgr_BddOne());
+  Tgr_FsmComputeReachableStates(fsm);
+  EXPECT_DOUBLE_EQ(Tgr_BddGetOnsetSize(Tgr_FsmGetReachableStates(fsm), Tgr_FsmGetPresentStateLabels(fsm)), 8.0);
+  EXPECT_EQ(Tgr_FsmGetReachableTrace(fsm).size(), 5u);
+  EXPECT_EQ(Fn(fsm, "x"), Tgr_BddCreateAtomic(Tgr_VertexGetLabel(Tgr_NetworkGetLatchList(p)[2])));
 }
 
 // Every prefix of a good circuit, and the circuit with any one character
