@@ -64,9 +64,10 @@ std::string Tgr_NetworkGetFreshName(Tgr_Network* network);
 long Tgr_NetworkGetLiteralCount(const Tgr_Network* network);
 
 // Places the variables of the network's vertices in the BDD order: the
-// combinational inputs in depth-first order from the outputs and latch inputs,
-// each latch followed by its data input's variable and some room for variables
-// created after it (Tgr_LabelCreateAfter); then the other vertices. Runs once per
+// combinational inputs in depth-first order from the latch data inputs, then
+// from the outputs, each latch followed by some room for variables created after
+// it (Tgr_LabelCreateAfter) and by its data input's variable; then the outputs.
+// Other vertices get theirs last in the order when first used. Runs once per
 // network, by itself before the first BDD over the network's variables is built.
 void Tgr_NetworkOrderCombInputs(Tgr_Network* network);
 
