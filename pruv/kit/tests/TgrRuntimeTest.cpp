@@ -74,16 +74,25 @@ TEST_F(RuntimeTest, TransactionClockAdvances) {
 }
 
 TEST_F(RuntimeTest, GarbageCollectionAndCleaningPrintNothing) {
-  TruthSpace space(12);
+  TruthSpace space(16);
+  std::mt19937_64 rng(7);
+  Tgr_TgrStateSetTraceFlags(TGR_TRACE_GC);
   testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
   // Enough dead nodes to make the package collect several times.
-  for (int round = 0; round < 200; ++round) {
+  for (int round = 0; round < 3000; ++round) {
     Tgr_Bdd f = Tgr_BddZero();
-    for (int k = 0; k + 1 < 12; ++k)
-      f = Tgr_BddOr(f, Tgr_BddXor(Tgr_BddCreateAtomic(space.vars[k]), Tgr_BddCreateAtomic(space.vars[(k * 7 + round) % 12])));
+    for (int k = 0; k < 12; ++k)
+      f = Tgr_BddXor(f, Tgr_BddAnd(Tgr_BddCreateAtomic(space.vars[rng() % 16]),
+                                   Tgr_BddOr(Tgr_BddCreateAtomic(space.vars[rng() % 16]),
+                                             Tgr_BddCreateAtomic(space.vars[rng() % 16]))));
     Tgr_TgrStateClean();
   }
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  std::string err = testing::internal::GetCapturedStderr();
+  std::string out = testing::internal::GetCapturedStdout();
+  Tgr_TgrStateSetTraceFlags(0);
+  EXPECT_EQ(out, "");
+  EXPECT_NE(err.find("kit: garbage collection #"), std::string::npos) << "the loop collected nothing";
 }
 
 TEST_F(RuntimeTest, CharacteristicFunctionEmptiedBySubstitutionIsZero) {
