@@ -215,15 +215,17 @@ Tgr_Fsm* BddfReader::Read() {
   if (AtKeyword(".vars")) {
     varCount_ = SectionHead(".vars");
     unsigned long i;
+    std::vector<Tgr_Label> inEntryOrder;
     while (Entry(i)) {
       std::string name = Name();
       if (i >= varCount_) Error("incorrect combinational input number: " + std::to_string(i));
       if (vars_.count(i)) Error("combinational input #" + std::to_string(i) + " declared twice");
       if (Tgr_NetworkGetVertexByName(net_, name.c_str()) != nullptr) Error("vertex declared twice: " + name);
       Tgr_Vertex* v = Tgr_NetworkCreateVertex(net_, name.c_str());
-      TgrPlaceLabels({v->label}, {});
+      inEntryOrder.push_back(v->label);
       vars_[i] = v->label;
     }
+    TgrPlaceLabels(inEntryOrder, {});  // at once: the package grows its tables once
     if (AtKeyword(".vars")) ErrorHere("multiple clvars or clinputs declaration");
   }
 

@@ -188,6 +188,19 @@ TEST_P(BddfRefusalTest, RefusedWithText) {
 INSTANTIATE_TEST_SUITE_P(Refusals, BddfRefusalTest, ::testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The entries' order is the variable order, whatever their numbers.
+TEST_F(BddfTest, VariableOrderFollowsTheEntries) {
+  Tgr_Fsm* fsm = ReadBddf(".bddf: t\n.vars: 3\n2: c\n0: a\n1: b\n.bdds: 2\n1: 0 !0 0\n"
+                          ".cOutputs: 1\n0: o 1\n.outputs: 1\n0: o\n");
+  ASSERT_NE(fsm, nullptr);
+  Tgr_Network* net = Tgr_FsmGetNetwork(fsm);
+  auto label = [&](const char* name) { return Tgr_VertexGetLabel(Tgr_NetworkGetVertexByName(net, name)); };
+  EXPECT_LT(Tgr_LabelCompareOrder(label("c"), label("a")), 0);
+  EXPECT_LT(Tgr_LabelCompareOrder(label("a"), label("b")), 0);
+  // Node 1 is over index 0, the variable of a.
+  EXPECT_EQ(*Tgr_FsmGetVertexBdd(fsm, Tgr_NetworkGetVertexByName(net, "o")), Tgr_BddCreateAtomic(label("a")));
+}
+
 TEST_F(BddfTest, UndefinedNodeComplementedIsOne) {
   Tgr_Fsm* fsm = ReadBddf(".bddf: t\n.vars: 1\n0: a\n.bdds: 3\n.cOutputs: 1\n0: o !2\n.outputs: 1\n0: o\n");
   ASSERT_NE(fsm, nullptr);
