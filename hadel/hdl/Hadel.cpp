@@ -12,8 +12,6 @@ using vorsak::IError;
 
 namespace {
 
-int defVectorSize(const DCGivenNode* node) { return node->get_nb_defs() > 0 ? node->get_nb_defs() : 0; }
-
 // Flow index of a left part or procedure output that must be a plain flow access.
 int requireFlow(DCFlowRef* ref, const char* message) {
   const DCFlowAccess* access = plainFlowAccess(ref);
@@ -106,7 +104,7 @@ std::string flowName(const DCGivenNode& node, int flow) { return node.getFlowEnt
 Hadel::Hadel(DCPackage* package, DCGivenNode* node)
     : current_package_(package),
       current_node_(node),
-      nb_defs_(defVectorSize(node)),
+      nb_defs_(definitionBound(*node)),
       module_registers_(node->get_nb_flows()),
       module_registers_updating_(nb_defs_),
       module_proc_flows_(node->get_nb_flows()),
@@ -127,6 +125,8 @@ const std::vector<std::string>& Hadel::getWireNames(int f) const {
   return it == wire_names_.end() ? none : it->second;
 }
 
+int definitionBound(const DCGivenNode& node) { return node.get_def_table().bound(); }
+
 Hadel* computeHadel(DCPackage* package, DCGivenNode* node) {
   // Every flow that a printer declares must have been given a declaration.
   for (int i = 0; i <= node->last_local(); ++i) {
@@ -136,7 +136,7 @@ Hadel* computeHadel(DCPackage* package, DCGivenNode* node) {
   Hadel* h = new Hadel(package, node);
   DCBitVector in_var(node->get_nb_flows());
   DCBitVector in_sig(node->get_nb_flows());
-  for (int d = 0; d < defVectorSize(node); ++d) {
+  for (int d = 0; d < definitionBound(*node); ++d) {
     const DCDefEntry& entry = node->get_def_table()[d];
     if (!entry.is_defined()) continue;
     noticeRegister(*h, entry);

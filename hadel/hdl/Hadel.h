@@ -83,6 +83,9 @@ class Hadel {
 // write (node and action calls, windows) and references that are not plain flow
 // accesses where a flow is needed are internal errors.
 Hadel* computeHadel(DCPackage* package, DCGivenNode* node);
+// One past the last definition the node's file gives: per-definition storage and
+// loops are sized by it, never by the declared count, which a file may inflate.
+int definitionBound(const DCGivenNode& node);
 
 // Marks in `in` the flows that exp reads; a flow reference that is not a plain
 // flow access is an internal error.

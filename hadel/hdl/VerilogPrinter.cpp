@@ -52,7 +52,7 @@ class VerilogPrinter {
   }
 
  private:
-  int nbDefs() const { return n_.get_nb_defs() > 0 ? n_.get_nb_defs() : 0; }
+  int nbDefs() const { return definitionBound(n_); }
   const DCDefEntry& def(int d) const { return n_.get_def_table()[d]; }
   std::string name(int flow) const { return flowName(n_, flow); }
   bool assignedInComb(const DCDefEntry& e) const {

@@ -293,7 +293,7 @@ class VhdlNodePrinter : public VhdlExpPrinter {
   }
 
  private:
-  int nbDefs() const { return n.get_nb_defs() > 0 ? n.get_nb_defs() : 0; }
+  int nbDefs() const { return definitionBound(n); }
   const DCDefEntry& def(int d) const { return n.get_def_table()[d]; }
   std::string name(int flow) { return vhdlName(flowName(n, flow), "flow"); }
   bool sorted() const { return h_.getSortedFlag(); }
