@@ -26,7 +26,8 @@ class DCBitVector {
   int GetSize() const { return iSize; }
 
  protected:
-  int GetLongSize() const { return (iSize + 31) / 32; }
+  // Computed wide: the largest size would overflow an int.
+  int GetLongSize() const { return static_cast<int>((static_cast<int64_t>(iSize) + 31) / 32); }
   int GetByteSize() const { return 4 * GetLongSize(); }
   void CheckInvariant() const {}
 

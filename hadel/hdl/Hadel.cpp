@@ -105,11 +105,11 @@ Hadel::Hadel(DCPackage* package, DCGivenNode* node)
     : current_package_(package),
       current_node_(node),
       nb_defs_(definitionBound(*node)),
-      module_registers_(node->get_nb_flows()),
+      module_registers_(node->get_flow_bound()),
       module_registers_updating_(nb_defs_),
-      module_proc_flows_(node->get_nb_flows()),
+      module_proc_flows_(node->get_flow_bound()),
       dc_proccall_set_(nb_defs_),
-      signal_list_(node->get_nb_flows()) {}
+      signal_list_(node->get_flow_bound()) {}
 
 Hadel::~Hadel() {
   while (sub_module_list_ != nullptr) {
@@ -134,8 +134,8 @@ Hadel* computeHadel(DCPackage* package, DCGivenNode* node) {
       Error(std::string("node '") + node->get_name() + "': flow " + std::to_string(i) + " is not declared\n");
   }
   Hadel* h = new Hadel(package, node);
-  DCBitVector in_var(node->get_nb_flows());
-  DCBitVector in_sig(node->get_nb_flows());
+  DCBitVector in_var(node->get_flow_bound());
+  DCBitVector in_sig(node->get_flow_bound());
   for (int d = 0; d < definitionBound(*node); ++d) {
     const DCDefEntry& entry = node->get_def_table()[d];
     if (!entry.is_defined()) continue;

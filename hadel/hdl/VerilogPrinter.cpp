@@ -22,7 +22,7 @@ namespace {
 class VerilogPrinter {
  public:
   VerilogPrinter(HDLFormat& f, Hadel& h)
-      : f_(f), h_(h), p_(*h.getPackage()), n_(*h.getNode()), proc_assigned_(n_.get_nb_flows(), false) {
+      : f_(f), h_(h), p_(*h.getPackage()), n_(*h.getNode()), proc_assigned_(n_.get_flow_bound(), false) {
     findProcAssigned();
   }
 
@@ -176,7 +176,7 @@ class VerilogPrinter {
   }
 
   void printRegDecl() {
-    for (int i = 0; i < n_.get_nb_flows(); ++i) {
+    for (int i = 0; i < n_.get_flow_bound(); ++i) {
       if (!h_.isRegister(i)) continue;
       f_.token(kReg);
       printFlowDecl(i);
@@ -216,7 +216,7 @@ class VerilogPrinter {
     f_.space();
     f_.token(kBegin);
     f_.nl();
-    for (int i = 0; i < n_.get_nb_flows(); ++i) {
+    for (int i = 0; i < n_.get_flow_bound(); ++i) {
       if (!h_.isRegister(i)) continue;
       f_.token(name(i));
       f_.token(kNonBlocking);
@@ -248,7 +248,7 @@ class VerilogPrinter {
   void printEventList() {
     std::vector<std::string> events;
     for (int i = n_.first_input(); i <= n_.last_input(); ++i) events.push_back(name(i));
-    for (int i = n_.first_output(); i < n_.get_nb_flows(); ++i)
+    for (int i = n_.first_output(); i < n_.get_flow_bound(); ++i)
       if (h_.isRegister(i)) events.push_back(name(i));
     for (int i = 0; i < p_.get_function_table_size(); ++i) {
       const DCFunctionEntry& e = p_.get_function_table()[i];
@@ -256,7 +256,7 @@ class VerilogPrinter {
         IError("HDLFormat::printVerilogEventList: not external function\n");
       for (const std::string& w : h_.getWireNames(i)) events.push_back(w);
     }
-    for (int i = 0; i < n_.get_nb_flows(); ++i)
+    for (int i = 0; i < n_.get_flow_bound(); ++i)
       if (h_.isProcFlow(i)) events.push_back(name(i));
     // A block that reads nothing still needs an event to run on.
     if (events.empty()) events = {kClk, kRst};

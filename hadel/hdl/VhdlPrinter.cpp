@@ -383,7 +383,7 @@ class VhdlNodePrinter : public VhdlExpPrinter {
     f_.incrIndent(3);
     f_.indent();
     f_.token(kClk);
-    DCBitVector read(n.get_nb_flows());
+    DCBitVector read(n.get_flow_bound());
     flowsReadInProcess(read);
     for (int i = 0; i <= n.last_local(); ++i) {
       bool read_output = i >= n.first_output() && i <= n.last_output() && read.GetBit(i);

@@ -12,7 +12,7 @@ class DCBitVectorTestPeer {
 };
 
 TEST(DCBitVector, WordCounts) {
-  struct Row { int size, words; } rows[] = {{0, 0}, {1, 1}, {32, 1}, {33, 2}, {64, 2}, {65, 3}};
+  struct Row { int size, words; } rows[] = {{0, 0}, {1, 1}, {32, 1}, {33, 2}, {64, 2}, {65, 3}, {2147483647, 67108864}};
   for (const Row& r : rows) {
     DCBitVector v(r.size);
     EXPECT_EQ(DCBitVectorTestPeer::Words(v), r.words) << r.size;
