@@ -30,6 +30,8 @@ std::string VHDLGetTypeName(DCIndex type, const DCPackage& package);
 // True when text is a VHDL basic identifier: a letter, then letters, digits and
 // single underscores, not ending with an underscore, and no reserved word.
 bool IsVhdlIdentifier(const std::string& text);
+// True when text is a reserved word of Verilog-2005, which no name may be.
+bool IsVerilogKeyword(const std::string& text);
 
 std::string GenerateName(int n);
 std::string GenerateName(const std::string& a);

@@ -74,10 +74,17 @@ class VerilogPrinter {
     }
   }
 
-  // A module may declare each name once.
+  // A module may declare each name once, and no name may be a reserved word.
   void checkNames() {
     std::set<std::string> seen{kClk, kRst};
+    auto keyword = [&](const std::string& n) {
+      if (IsVerilogKeyword(n))
+        Error("HDLFormat::printVerilog: name '" + n + "' is a Verilog reserved word in node '" +
+              n_.get_name() + "'\n");
+    };
+    if (!h_.getSmvFlag()) keyword(n_.get_name());  // -smv names the module main
     auto declare = [&](const std::string& n) {
+      keyword(n);
       if (!seen.insert(n).second)
         Error("HDLFormat::printVerilog: name '" + n + "' declared twice in node '" + n_.get_name() + "'\n");
     };
