@@ -30,3 +30,15 @@ function(add_golden_tests prefix dir)
     add_golden_test(${prefix}.${_name} ${_case})
   endforeach()
 endfunction()
+
+# Hostile-input sweeps: a table of command lines (see hostile_sweep.sh) run against
+# the built programs; none may crash, hang, trip a sanitizer or fail silently.
+set(QUORIN_HOSTILE_SWEEP ${CMAKE_CURRENT_LIST_DIR}/hostile_sweep.sh)
+
+# add_hostile_sweep(<test name> <directory holding table.txt and the fixtures>)
+function(add_hostile_sweep name dir)
+  get_filename_component(dir "${dir}" ABSOLUTE)
+  add_test(NAME ${name}
+           COMMAND bash ${QUORIN_HOSTILE_SWEEP} ${CMAKE_BINARY_DIR}/bin ${dir}/table.txt ${dir}
+                   ${CMAKE_CURRENT_BINARY_DIR}/${name})
+endfunction()
