@@ -290,7 +290,7 @@ void NetTable::PrintHeader(std::ostream& os) const {
 
 StatementTable::StatementTable(int declaredCount, Index* startPoint, int goloops,
                                int exitLevels)
-    : TypedTable<QuorinObject>(declaredCount), _startPoint(startPoint), _goloops(goloops),
+    : TypedTable<Statement>(declaredCount), _startPoint(startPoint), _goloops(goloops),
       _exitLevels(exitLevels) {}
 
 StatementTable::~StatementTable() { delete _startPoint; }

@@ -12,6 +12,7 @@
 #include "tessil/Net.h"
 #include "tessil/QuorinObject.h"
 #include "tessil/Signal.h"
+#include "tessil/Statement.h"
 #include "tessil/Task.h"
 #include "tessil/Variable.h"
 
@@ -225,8 +226,8 @@ class NetTable : public TypedTable<Net> {
   int _signals;
 };
 
-// The statements of an ic7 module (kept as plain table objects).
-class StatementTable : public TypedTable<QuorinObject> {
+// The statements of an ic7 module, with the start point and the goloop and exit-level counts.
+class StatementTable : public TypedTable<Statement> {
  public:
   StatementTable(int declaredCount, Index* startPoint, int goloops, int exitLevels);
   ~StatementTable() override;
