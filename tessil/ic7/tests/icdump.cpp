@@ -1,5 +1,6 @@
 // Test driver of the ic7 reader: prints every module read from a file or the standard
 // input, then checks that the standard output took it all.
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -28,7 +29,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<tessil::QuorinModule> module(tessil::ReadQuorinModule(lexer));
     module->Print(std::cout);
   }
-  if (in->bad()) {
+  // A directory or a failing device on the standard input reads as an early end.
+  if (in->bad() || (in == &std::cin && std::ferror(stdin))) {
     std::cerr << "icdump: cannot read the input\n";
     return 1;
   }
