@@ -60,16 +60,16 @@ const TokenCase kTokenCases[] = {
     {"carriage_return_is_blank", "a\r\nb\r\n", kModuleKeywords, "20:0:a 20:0:b |"},
 };
 
-class TokenTest : public testing::TestWithParam<TokenCase> {};
+class IcTokenTest : public testing::TestWithParam<TokenCase> {};
 
-TEST_P(TokenTest, Scans) { EXPECT_EQ(Tokens(GetParam().text, GetParam().table), GetParam().expected); }
+TEST_P(IcTokenTest, Scans) { EXPECT_EQ(Tokens(GetParam().text, GetParam().table), GetParam().expected); }
 
-INSTANTIATE_TEST_SUITE_P(Lexer, TokenTest, testing::ValuesIn(kTokenCases),
+INSTANTIATE_TEST_SUITE_P(IcLexer, IcTokenTest, testing::ValuesIn(kTokenCases),
                          [](const testing::TestParamInfo<TokenCase>& info) {
                            return std::string(info.param.name);
                          });
 
-TEST(LexerTest, TokensOfAnyLength) {
+TEST(IcLexerTest, TokensOfAnyLength) {
   const std::string word(100000, 'w');
   const std::string digits(5000, '7');
   const std::string text(300000, 't');
@@ -78,7 +78,7 @@ TEST(LexerTest, TokensOfAnyLength) {
   EXPECT_EQ(Tokens(digits), "17:-1:" + digits + " |");
 }
 
-TEST(LexerTest, LinesAndColumnsCountFromZero) {
+TEST(IcLexerTest, LinesAndColumnsCountFromZero) {
   std::istringstream in("ab\n  cd ef");
   QuorinLexer lexer(in);
   // The newline that ends "ab" is read with it.
@@ -96,7 +96,7 @@ TEST(LexerTest, LinesAndColumnsCountFromZero) {
   EXPECT_EQ(lexer.Where().column, 7);
 }
 
-TEST(LexerTest, IsAndNextKeywordPushBack) {
+TEST(IcLexerTest, IsAndNextKeywordPushBack) {
   std::istringstream in("x end:");
   QuorinLexer lexer(in);
   lexer.SetKeywordTable(kPauseKeywords);
@@ -109,7 +109,7 @@ TEST(LexerTest, IsAndNextKeywordPushBack) {
   EXPECT_TRUE(lexer.IsToken(kTokenEnd));
 }
 
-TEST(LexerDeathTest, OnlyOneTokenWaits) {
+TEST(IcLexerDeathTest, OnlyOneTokenWaits) {
   std::istringstream in("a b");
   QuorinLexer lexer(in);
   EXPECT_EXIT(
@@ -121,7 +121,7 @@ TEST(LexerDeathTest, OnlyOneTokenWaits) {
 }
 
 // The message is written as it is: "%" in it is never a format directive.
-TEST(LexerDeathTest, MessageIsData) {
+TEST(IcLexerDeathTest, MessageIsData) {
   std::istringstream in("");
   QuorinLexer lexer(in);
   EXPECT_EXIT(lexer.Error("%s%n %d '%'"), testing::ExitedWithCode(1),
@@ -143,7 +143,7 @@ struct ExprCase {
   std::function<bool(const Expr&)> kind;
 };
 
-TEST(ExpressionTest, AtomsAndReferences) {
+TEST(IcExpressionTest, AtomsAndReferences) {
   const ExprCase cases[] = {
       {"#12", "#12", &Expr::IsInteger},
       {"# - 2147483648", "#-2147483648", &Expr::IsInteger},
@@ -177,7 +177,7 @@ std::string Nested(int depth) {
   return text;
 }
 
-TEST(ExpressionDeathTest, NestingIsBounded) {
+TEST(IcExpressionDeathTest, NestingIsBounded) {
   const int limit = QuorinLexer::kMaxExpressionDepth;
   EXPECT_EQ(Expression(Nested(limit)), Nested(limit));
   EXPECT_EXIT(Expression(Nested(limit + 1)), testing::ExitedWithCode(1),
@@ -225,7 +225,7 @@ std::string Entry(const Statement& s) {
   return os.str();
 }
 
-TEST(StatementTest, PredicatesPrintAndClone) {
+TEST(IcStatementTest, PredicatesPrintAndClone) {
   const StatementCase cases[] = {
       {[] { return new Watchdog(new NumIndex(0), new NumIndex(3), new NumIndex(1), Pragmas(nullptr)); },
        "Reconstruction", "Watchdog", "0: Watchdog: {3} <1>\n"},
@@ -275,7 +275,7 @@ TEST(StatementTest, PredicatesPrintAndClone) {
   }
 }
 
-TEST(StatementTest, ReturnHasAnUndefinedReconstruction) {
+TEST(IcStatementTest, ReturnHasAnUndefinedReconstruction) {
   Return r(new NumIndex(0), 2, nullptr);
   EXPECT_TRUE(r.ReconstructionIdx()->IsUndefined());
   Exit e(new NumIndex(1), new NumIndex(0), 1, nullptr);
