@@ -216,29 +216,30 @@ def check_circuit(vornek, probe, source, work, rng):
     return problems
 
 
-def main(argv):
-    vornek, probe, work = os.path.abspath(argv[1]), os.path.abspath(argv[2]), argv[3]
-    count, seed, files = 0, 20261226, []
-    args = argv[4:]
+def parse_options(args, seed):
+    """--random N, --seed S, --conditions K, --hand files..., then circuit files."""
+    options = {'random': 0, 'seed': seed, 'conditions': 3, 'files': [], 'hand': []}
+    args = list(args)
     while args:
         word = args.pop(0)
-        if word == '--random':
-            count = int(args.pop(0))
-        elif word == '--seed':
-            seed = int(args.pop(0))
+        if word in ('--random', '--seed', '--conditions'):
+            options[word[2:]] = int(args.pop(0))
+        elif word == '--hand':
+            while args and not args[0].startswith('--'):
+                options['hand'].append(os.path.abspath(args.pop(0)))
         else:
-            files.append(os.path.abspath(word))
-    os.makedirs(work, exist_ok=True)
-    rng = random.Random(seed)
-    for k in range(count):
-        path = os.path.join(work, "rnd%03d.blif" % k)
-        random_circuit(rng, path, k)
-        files.append(path)
+            options['files'].append(os.path.abspath(word))
+    return options
+
+
+def run_cases(work, seed, circuits, check):
+    """Runs check(blif, case dir) on each circuit; the files of a failing one stay.
+    Returns the number of failures."""
     failed = 0
-    for k, blif in enumerate(files):
+    for k, blif in enumerate(circuits):
         case = os.path.join(work, "case%03d" % k)
         try:
-            problems = check_circuit(vornek, probe, blif, case, rng)
+            problems = check(blif, case)
         except Exception as error:  # a crash of a program is a failure of this circuit
             problems = [str(error)]
         if problems:
@@ -248,6 +249,21 @@ def main(argv):
                 print("    " + p)
         else:
             shutil.rmtree(case, ignore_errors=True)
+    return failed
+
+
+def main(argv):
+    vornek, probe, work = os.path.abspath(argv[1]), os.path.abspath(argv[2]), argv[3]
+    options = parse_options(argv[4:], 20261226)
+    seed, files = options['seed'], options['files']
+    os.makedirs(work, exist_ok=True)
+    rng = random.Random(seed)
+    for k in range(options['random']):
+        path = os.path.join(work, "rnd%03d.blif" % k)
+        random_circuit(rng, path, k)
+        files.append(path)
+    failed = run_cases(work, seed, files,
+                       lambda blif, case: check_circuit(vornek, probe, blif, case, rng))
     print("%d of %d circuits disagree (seed %d)" % (failed, len(files), seed))
     return 1 if failed else 0
 

@@ -28,8 +28,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pruv_oracle import parse_blif, initial_states, explore  # noqa: E402
-from emission_oracle import (allowed_vectors, next_state, random_circuit,  # noqa: E402
-                             rename_tokens)
+from emission_oracle import (allowed_vectors, next_state, parse_options,  # noqa: E402
+                             random_circuit, rename_tokens, run_cases)
 
 QUESTIONS = ("must_exit", "may_exit", "may_idle", "must_idle")
 
@@ -159,53 +159,29 @@ def check_circuit(probe, source, work, rng, conditions, seen):
 
 def main(argv):
     probe, work = os.path.abspath(argv[1]), argv[2]
-    count, seed, conditions, files, hand = 0, 20261227, 3, [], []
-    args = argv[3:]
-    while args:
-        word = args.pop(0)
-        if word == '--random':
-            count = int(args.pop(0))
-        elif word == '--seed':
-            seed = int(args.pop(0))
-        elif word == '--conditions':
-            conditions = int(args.pop(0))
-        elif word == '--hand':
-            while args and not args[0].startswith('--'):
-                hand.append(os.path.abspath(args.pop(0)))
-        else:
-            files.append(os.path.abspath(word))
+    options = parse_options(argv[3:], 20261227)
+    seed, hand, conditions = options['seed'], options['hand'], options['conditions']
     os.makedirs(work, exist_ok=True)
     rng = random.Random(seed)
-    failed = 0
-    hand_seen = {}
-    todo = [(f, True) for f in hand] + [(f, False) for f in files]
-    for k in range(count):
+    files = list(options['files'])
+    for k in range(options['random']):
         path = os.path.join(work, "rnd%03d.blif" % k)
         random_circuit(rng, path, k)
         with_return(rng, path)
-        todo.append((path, False))
-    for k, (blif, is_hand) in enumerate(todo):
-        case = os.path.join(work, "case%03d" % k)
-        try:
-            # Hand circuits get more conditions: each answer must show both values.
-            problems = check_circuit(probe, blif, case, rng,
-                                     max(conditions, 12) if is_hand else conditions,
-                                     hand_seen if is_hand else {})
-        except Exception as error:  # a probe crash is a failure of this circuit
-            problems = [str(error)]
-        if problems:
-            failed += 1
-            print("FAIL %s (seed %d, files in %s)" % (blif, seed, case))
-            for p in problems:
-                print("    " + p)
-        else:
-            shutil.rmtree(case, ignore_errors=True)
+        files.append(path)
+    hand_seen = {}
+    # Hand circuits get more conditions: each answer must show both values there.
+    failed = run_cases(work, seed, hand,
+                       lambda blif, case: check_circuit(probe, blif, case, rng,
+                                                        max(conditions, 12), hand_seen))
+    failed += run_cases(os.path.join(work, "more"), seed, files,
+                        lambda blif, case: check_circuit(probe, blif, case, rng, conditions, {}))
     if hand:
         for q in QUESTIONS:
             if hand_seen.get(q) != {0, 1}:
                 failed += 1
                 print("FAIL the hand circuits give %s only %s" % (q, sorted(hand_seen.get(q, ()))))
-    print("%d of %d circuits disagree (seed %d)" % (failed, len(todo), seed))
+    print("%d of %d circuits disagree (seed %d)" % (failed, len(hand) + len(files), seed))
     return 1 if failed else 0
 
 
