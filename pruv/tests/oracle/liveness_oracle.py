@@ -149,7 +149,8 @@ def check_circuit(probe, source, work, rng, conditions, seen):
                 args += [flag, n]
         got = run_probe(probe, work, args + [blif])
         want = answers(circuit, present, absent, one, zero, hide)
-        for q in QUESTIONS:
+        want["must_exit_again"] = want["must_exit"]
+        for q in QUESTIONS + ("must_exit_again",):
             seen.setdefault(q, set()).add(want[q])
             if got.get(q) != want[q]:
                 problems.append("%s with %s: probe %s, oracle %d"
