@@ -472,6 +472,8 @@ void ProcessorEndBody(std::ostream*) {
     Out() << "end:\n-- automaton: " << v.subDags << " dags, " << v.states << " states, start "
           << v.startState << ", sink " << v.sinkState << ", calls " << v.calls << "\n";
   }
+  if (!gStatesOpen && !m->Nets() && !m->Equations())
+    Out() << "-- no body: start " << v.startState << ", sink " << v.sinkState << "\n";
   if (NetTable* t = m->Nets()) {
     if (TheDumpOptions().fanouts) t->ComputeFanouts();
     Out() << "nets: " << t->Count() << " registers: " << t->RegisterCount()
@@ -593,6 +595,7 @@ void SystemErrorCannotOpenOutputFile(const char* name) {
 }
 void SystemErrorCannotHandleSubDags() { Fail("cannot handle sub dags"); }
 void InternalError(const char* unit, int line, const char* text) {
+  (void)line;  // the line of the check moves with every edit; the unit names the place
   Fail(std::string("internal error: ") + unit + ": " + text);
 }
 void InfoProducingCode(const char* module) {
@@ -739,7 +742,7 @@ void ActionEquation::Print(std::ostream& o) {
   PrintSsc(o, GetExpression());
   PrintPragmas(o, GetPragmas());
   o << "\n-- act " << GetNumber() << ": name ";
-  if (CurrentModule()->IsSequential()) PrintName(o); else o << "(not sequential)";
+  PrintName(o);  // requires a "sequential:" module
   o << "\n";
 }
 void RegisterEquation::PrintName(std::ostream& o) { o << NameOf(name_); }
