@@ -394,6 +394,14 @@ void PrintSsc(std::ostream& o, Expression* e) {
 
 }  // namespace
 
+namespace {
+HookObserver gObserver = nullptr;
+void Observe(const char* hook, StateBase* state = nullptr) {
+  if (gObserver) gObserver(hook, state);
+}
+}  // namespace
+void SetHookObserver(HookObserver observer) { gObserver = observer; }
+
 DumpOptions& TheDumpOptions() {
   static DumpOptions options;
   return options;
@@ -413,6 +421,7 @@ void ProcessorBeginModule(std::ostream*) {
   Out() << gFormat << (m->IsSequential() ? " sequential:" : "") << "\nmodule: " << m->GetName()
         << "\n";
   gDagsOpen = gStatesOpen = false;
+  Observe("BeginModule");
 }
 
 void ProcessorEndDeclarations(std::ostream*) {
@@ -435,6 +444,7 @@ void ProcessorEndDeclarations(std::ostream*) {
         << " exceptions; input list ";
   PrintIndexList(Out(), ThePragmaDefaults().inputSignals, " ");
   Out() << "\n";
+  Observe("EndDeclarations");
 }
 
 void ProcessorState(StateBase* s, std::ostream*) {
@@ -463,6 +473,7 @@ void ProcessorState(StateBase* s, std::ostream*) {
   Out() << ", awaited ";
   PrintIndexList(Out(), s->GetAwaited(), " ");
   Out() << "\n";
+  Observe("State", s);
 }
 
 void ProcessorEndBody(std::ostream*) {
@@ -563,11 +574,15 @@ void ProcessorEndBody(std::ostream*) {
     q->PrintRegisterInitialisations(Out());
     Out() << "\n";
   }
+  Observe("EndBody");
 }
 
-void ProcessorNetworkBody(std::ostream*) {}
+void ProcessorNetworkBody(std::ostream*) { Observe("NetworkBody"); }
 
-void ProcessorEndModule(std::ostream*) { Out() << "endmodule:\n"; }
+void ProcessorEndModule(std::ostream*) {
+  Out() << "endmodule:\n";
+  Observe("EndModule");
+}
 
 // --- emitters ------------------------------------------------------------------------------
 
