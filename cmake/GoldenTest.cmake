@@ -1,5 +1,6 @@
 # Golden-file tests: a case directory holds
-#   cmd              a bash script run in a scratch copy of input/ (programs are on PATH)
+#   cmd              a bash script run in a scratch copy of input/ (programs are on PATH),
+#                    under "set -o pipefail": a pipeline fails when any of its commands fails
 #   input/           files copied into the scratch directory (optional)
 #   stdin            fed to the script's standard input (optional; /dev/null otherwise)
 #   expected/stdout  expected standard output (missing: must be empty)

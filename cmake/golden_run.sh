@@ -14,7 +14,7 @@ snapshot > "$work/before"
 
 stdin=/dev/null
 [ -f "$case/stdin" ] && stdin=$case/stdin
-(cd "$scratch" && PATH="$bin:$PATH" LC_ALL=C bash "$case/cmd") <"$stdin" >"$work/stdout" 2>"$work/stderr"
+(cd "$scratch" && PATH="$bin:$PATH" LC_ALL=C bash -o pipefail "$case/cmd") <"$stdin" >"$work/stdout" 2>"$work/stderr"
 status=$?
 snapshot > "$work/after"
 

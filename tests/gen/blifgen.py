@@ -4,7 +4,8 @@
 usage: blifgen.py [options] SEED SIZE OUT.blif
 
 SIZE is the number of cells (".names" tables and ".latch" lines) wanted; the circuit
-has about SIZE // 6 latches (at least one) and about SIZE // 10 inputs (at least two).
+has about SIZE // 6 latches (at least one) and SIZE // 10 inputs (at least two, at most
+256 + SIZE // 1000).
 Every circuit mixes:
   latches     initial values from --inits (default "01"; "0123" adds don't care and
               unknown), shift chains of latches, latches fed straight from an input, a
@@ -59,7 +60,7 @@ class Circuit:
         self.model = model or "g%d" % seed
         size = max(size, 4)
         n_latch = max(1, size // 6)
-        n_input = max(2, size // 10)
+        n_input = max(2, min(size // 10, 256 + size // 1000))
         self.inputs = [self.name("i") for _ in range(n_input)]
         self.latches = [self.name("l") for _ in range(n_latch)]
         self.undriven = [self.name("u") for _ in range(undriven)]
@@ -139,7 +140,7 @@ class Circuit:
 
     def pick_outputs(self):
         rng = self.rng
-        count = max(1, min(len(self.tables) // 4 + 1, 64 + len(self.tables) // 50))
+        count = max(1, min(len(self.tables) // 4 + 1, 64 + len(self.tables) // 500))
         # A buffer of an input and a latch seen straight at an output, then tables.
         buf = self.name("o")
         self.table(buf, [rng.choice(self.inputs)], ["1"], "1")

@@ -4,9 +4,11 @@
 #   crosscheck_abc.sh REACH bench CIRCUIT...
 #       circuits CIRCUIT.blif of the folder QUORIN_BENCH_DIR names; without such a
 #       folder (with its reference.tsv) the test is skipped: status 77 and the reason
-#   crosscheck_abc.sh REACH generate FIRST LAST SIZE WORK
-#       circuits of tests/gen/blifgen.py, seeds FIRST to LAST, SIZE cells, made in WORK;
-#       a failure names its seed and leaves its circuit there
+#   crosscheck_abc.sh REACH files FILE.blif...
+#       the given circuits
+#   crosscheck_abc.sh REACH generate FIRST LAST SIZE WORK [OPTION...]
+#       circuits of tests/gen/blifgen.py (with its OPTIONs), seeds FIRST to LAST, SIZE
+#       cells, made in WORK; a failure names its seed and leaves its circuit there
 # berkeley-abc reads the circuit with its tables rewritten as small gates
 # (tests/gen/blif_gates.py): its factoring refuses covers that are tautologies.
 set -u
@@ -25,9 +27,13 @@ failed=0 checked=0
 check() {
   local label=$1 blif=$2 abc abc_states abc_frames out states steps
   python3 "$gen/blif_gates.py" "$blif" "$tmp/gates.blif" || { echo "$label: blif_gates failed"; failed=1; return; }
-  abc=$(cd "$tmp" && berkeley-abc -c "read_blif $tmp/gates.blif; strash; reach -y -v -B 1000000000 -F 100000000" 2>&1)
-  abc_states=$(sed -n 's/^Reachable states = \([0-9]*\)\..*/\1/p' <<<"$abc" | tail -1)
-  abc_frames=$(sed -n 's/^Reachability analysis completed after \([0-9]*\) frames.*/\1/p' <<<"$abc")
+  if grep -q '^[[:space:]]*\.latch' "$blif"; then
+    abc=$(cd "$tmp" && berkeley-abc -c "read_blif $tmp/gates.blif; strash; reach -y -v -B 1000000000 -F 100000000" 2>&1)
+    abc_states=$(sed -n 's/^Reachable states = \([0-9]*\)\..*/\1/p' <<<"$abc" | tail -1)
+    abc_frames=$(sed -n 's/^Reachability analysis completed after \([0-9]*\) frames.*/\1/p' <<<"$abc")
+  else
+    abc="no latch" abc_states=1 abc_frames=0  # berkeley-abc has no reachability without latches
+  fi
   checked=$((checked + 1))
   if ! out=$("$reach" "$blif" 2>"$tmp/reach.err"); then
     echo "$label: pruvreach failed"; cat "$tmp/reach.err"; failed=1; return
@@ -54,19 +60,22 @@ case "$mode" in
       [ -f "$bench/$circuit.blif" ] || { echo "$circuit: no $bench/$circuit.blif"; failed=1; continue; }
       check "$circuit" "$bench/$circuit.blif"
     done ;;
+  files)
+    for blif in "$@"; do check "$(basename "$blif")" "$blif"; done ;;
   generate)
-    [ $# -eq 4 ] || { echo "usage: crosscheck_abc.sh REACH generate FIRST LAST SIZE WORK"; exit 2; }
+    [ $# -ge 4 ] || { echo "usage: crosscheck_abc.sh REACH generate FIRST LAST SIZE WORK [OPTION...]"; exit 2; }
     first=$1 last=$2 size=$3 work=$4
+    shift 4
     rm -rf "$work"; mkdir -p "$work"
     for ((seed = first; seed <= last; seed++)); do
       blif=$work/gen$seed.blif
-      python3 "$gen/blifgen.py" "$seed" "$size" "$blif" || { echo "seed $seed: blifgen failed"; failed=1; continue; }
+      python3 "$gen/blifgen.py" "$@" "$seed" "$size" "$blif" || { echo "seed $seed: blifgen failed"; failed=1; continue; }
       before=$failed failed=0
-      check "seed $seed (blifgen.py $seed $size)" "$blif"
+      check "seed $seed (blifgen.py $* $seed $size)" "$blif"
       if [ "$failed" -eq 0 ]; then rm -f "$blif"; else echo "  circuit kept in $blif"; fi
       [ "$before" -eq 1 ] && failed=1
     done ;;
-  *) echo "usage: crosscheck_abc.sh REACH bench CIRCUIT... | REACH generate FIRST LAST SIZE WORK"; exit 2 ;;
+  *) echo "usage: crosscheck_abc.sh REACH bench CIRCUIT... | REACH files FILE.blif... | REACH generate FIRST LAST SIZE WORK [OPTION...]"; exit 2 ;;
 esac
 echo "$checked circuits checked"
 [ "$checked" -gt 0 ] || exit 1
