@@ -55,8 +55,12 @@ calc() { awk "BEGIN { printf \"%.${2:-2}f\", $1 }"; }
 # measure NAME DIR command...: runs the command in DIR, sets secs and kb ("fail" when it failed).
 measure() {
   local name=$1 dir=$2; shift 2
-  if (cd "$dir" && /usr/bin/time -f "%e %M" -o "$work/time" "$@" >"$work/$name.out" 2>"$work/$name.err"); then
-    read -r secs kb < "$work/time"
+  local start end
+  start=$(date +%s%N)
+  if (cd "$dir" && /usr/bin/time -f "%M" -o "$work/time" "$@" >"$work/$name.out" 2>"$work/$name.err"); then
+    end=$(date +%s%N)
+    secs=$(calc "($end - $start) / 1000000000" 3)   # /usr/bin/time counts only hundredths
+    read -r kb < "$work/time"
   else
     secs=fail kb=0
   fi
@@ -65,7 +69,7 @@ row() {  # program, cells
   if [ "$secs" = fail ]; then
     printf '  %-12s failed: %s\n' "$1" "$(head -c 200 "$work/$1.err" | tr '\n' ' ')"
   else
-    printf '  %-12s %9s %10s %10s\n' "$1" "$secs" "$(calc "$secs * 1000000 / $2" 2)" "$(calc "$kb / 1024" 1)"
+    printf '  %-12s %9s %10s %10s\n' "$1" "$secs" "$(calc "$secs * 1000000 / $2" 1)" "$(calc "$kb / 1024" 1)"
   fi
 }
 
@@ -87,7 +91,7 @@ for entry in "${circuits[@]}"; do
     esac
     row "$step" "$cells"
     if [ "$secs" = fail ]; then ok=0; break; fi
-    total=$(calc "$total + $secs"); [ "$kb" -gt "$peak" ] && peak=$kb
+    total=$(calc "$total + $secs" 3); [ "$kb" -gt "$peak" ] && peak=$kb
   done
   if [ $ok = 1 ]; then
     secs=$total kb=$peak

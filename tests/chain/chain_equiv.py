@@ -557,9 +557,9 @@ def run_chain(args, work, blif, mutation):
     return renamed, v, vhd
 
 
-def generate(spec, work):
+def generate(recipe, work):
     """--generate SEED:SIZE[:OPT...]: the circuit of blifgen.py, kept in work."""
-    parts = spec.split(":")
+    parts = recipe.split(":")
     if len(parts) < 2:
         raise Failure("--generate wants SEED:SIZE[:OPT...]")
     seed, size = parts[0], parts[1]
