@@ -66,4 +66,9 @@ add_test(NAME harness.hostile_sweep.wrong
                  bash ${QUORIN_EXPECT_FAILURE} "^8 runs, 8 failures$" bash ${QUORIN_HOSTILE_SWEEP}
                  ${CMAKE_BINARY_DIR}/bin ${_harness_selftest}/hostile/table.txt
                  ${_harness_selftest}/hostile ${CMAKE_BINARY_DIR}/harness/hostile_sweep)
-set_tests_properties(harness.hostile_sweep.wrong PROPERTIES LABELS selftest)
+add_test(NAME harness.hostile_sweep.no_table
+         COMMAND bash ${QUORIN_EXPECT_FAILURE} "hostile_sweep: no table" bash ${QUORIN_HOSTILE_SWEEP}
+                 ${CMAKE_BINARY_DIR}/bin ${_harness_selftest}/hostile/no_such_table.txt
+                 ${_harness_selftest}/hostile ${CMAKE_BINARY_DIR}/harness/hostile_sweep_no_table)
+set_tests_properties(harness.hostile_sweep.wrong harness.hostile_sweep.no_table
+                     PROPERTIES LABELS selftest)
