@@ -14,7 +14,7 @@ snapshot > "$work/before"
 
 stdin=/dev/null
 [ -f "$case/stdin" ] && stdin=$case/stdin
-(cd "$scratch" && PATH="$bin:$PATH" LC_ALL=C bash "$case/cmd") <"$stdin" >"$work/stdout" 2>"$work/stderr"
+(cd "$scratch" && PATH="$bin:$PATH" LC_ALL=C bash -o pipefail "$case/cmd") <"$stdin" >"$work/stdout" 2>"$work/stderr"
 status=$?
 snapshot > "$work/after"
 
@@ -42,22 +42,25 @@ expected_files=""
 if [ -d "$case/expected/files" ]; then
   expected_files=$(cd "$case/expected/files" && find . -type f | sed 's/^\.\///' | sort)
 fi
-for f in $changed; do
-  if ! grep -qxF "$f" <<<"$expected_files"; then
+# One name a line: a name with blanks stays whole.
+while IFS= read -r f; do
+  [ -z "$f" ] && continue
+  if ! grep -qxF -- "$f" <<<"$expected_files"; then
     echo "golden: unexpected file written: $f"; fail=1
   fi
-done
-for f in $expected_files; do
+done <<<"$changed"
+while IFS= read -r f; do
+  [ -z "$f" ] && continue
   if [ ! -f "$scratch/$f" ]; then
     echo "golden: expected file not written: $f"; fail=1
   else
     compare "file $f" "$case/expected/files/$f" "$scratch/$f"
   fi
-done
+done <<<"$expected_files"
 if [ -f "$case/expected/modes" ]; then
   while read -r f mode; do
     [ -z "$f" ] && continue
-    got=$(stat -c %a "$scratch/$f" 2>/dev/null || echo missing)
+    got=$(stat -c %a -- "$scratch/$f" 2>/dev/null || echo missing)
     if [ "$got" != "$mode" ]; then echo "golden: mode of $f is $got, expected $mode"; fail=1; fi
   done < "$case/expected/modes"
 fi

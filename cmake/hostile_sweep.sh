@@ -20,6 +20,7 @@ rss_limit_kb=${SWEEP_RSS_KB:-1500000}
 time_limit=${SWEEP_SECONDS:-20}
 failures=0 runs=0
 
+[ -r "$table" ] && [ -d "$fixtures" ] || { echo "hostile_sweep: no table $table or no fixture folder $fixtures"; exit 1; }
 rm -rf "$scratch" && mkdir -p "$scratch/hostile" || exit 1
 h=$scratch/hostile
 : >"$h/empty"
@@ -93,4 +94,5 @@ while IFS= read -r line; do
 done <"$table"
 
 echo "$runs runs, $failures failures"
+[ "$runs" -gt 0 ] || { echo "hostile_sweep: the table $table holds no row"; exit 1; }
 [ "$failures" -eq 0 ]
