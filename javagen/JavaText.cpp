@@ -1,0 +1,146 @@
+// Settings, identifiers and shared text pieces of the Java generator.
+#include "javagen/JavaText.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <set>
+
+#include "javagen/ModelView.h"
+
+namespace javagen {
+
+using common::Index;
+
+Settings& TheSettings() {
+  static Settings settings;
+  return settings;
+}
+
+const char* const kIndent = "   ";
+
+void SmallBanner(std::ostream& out, const std::string& title) {
+  out << "// ---------------------\n// " << title << "\n// ---------------------\n";
+}
+
+void LargeBanner(std::ostream& out, const std::string& title) {
+  out << "// ======================\n// " << title << "\n// ======================\n";
+}
+
+void FatalError(const std::string& text) {
+  std::cout.flush();
+  std::cerr << "*** jomba: Error: " << text << std::endl;
+  std::exit(1);
+}
+
+bool IsJavaKeyword(const std::string& word) {
+  static const std::set<std::string> words = {
+      "abstract", "assert", "boolean", "break", "byte", "case", "catch", "char", "class",
+      "const", "continue", "default", "do", "double", "else", "enum", "extends", "final",
+      "finally", "float", "for", "goto", "if", "implements", "import", "instanceof", "int",
+      "interface", "long", "native", "new", "package", "private", "protected", "public",
+      "return", "short", "static", "strictfp", "super", "switch", "synchronized", "this",
+      "throw", "throws", "transient", "try", "void", "volatile", "while", "true", "false",
+      "null", "_", "var", "yield", "record", "sealed", "permits", "non-sealed"};
+  return words.count(word) != 0;
+}
+
+static bool IsIdentifierText(const std::string& s) {
+  if (s.empty()) return false;
+  for (size_t i = 0; i < s.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '$';
+    bool digit = c >= '0' && c <= '9';
+    if (!letter && !(digit && i > 0)) return false;
+  }
+  return true;
+}
+
+const std::string& JavaName(const std::string& name, const char* what, bool standalone) {
+  if (!IsIdentifierText(name) || (standalone && IsJavaKeyword(name))) {
+    FatalError(std::string("the ") + what + " name \"" + name +
+               "\" cannot be written as a Java identifier");
+  }
+  return name;
+}
+
+std::string M() {
+  static std::string checked;
+  const char* name = ModuleName();
+  std::string m = name ? name : "";
+  if (m != checked) {
+    JavaName(m, "module");
+    checked = m;
+  }
+  return m;
+}
+
+std::string MachineVar() { return "m" + M(); }
+std::string Member(const std::string& name) { return MachineVar() + "." + name; }
+
+static const char* const kPredefinedTypes[] = {"boolean", "int", "String", "float", "double"};
+static const char* const kPredefinedDefaults[] = {"false", "0", "new String()", "0", "0"};
+
+bool IsPredefinedType(const Index& type) { return type.IsPredefined(); }
+
+static int PredefinedTypeNumber(const Index& type) {
+  int n = type.Num();
+  if (n < 0 || n > 4) FatalError("predefined type $" + std::to_string(n) + " does not exist");
+  return n;
+}
+
+static const char* TypeName(const Index& type) {
+  common::Type* t = TypeOf(type);
+  const char* name = t ? t->GetName() : nullptr;
+  if (!name) FatalError("type " + std::to_string(type.Num()) + " is not declared");
+  return name;
+}
+
+std::string JavaType(const Index& type) {
+  if (type.IsPredefined()) return kPredefinedTypes[PredefinedTypeNumber(type)];
+  return JavaName(TypeName(type), "type");
+}
+
+std::string JavaDefault(const Index& type) {
+  if (type.IsPredefined()) return kPredefinedDefaults[PredefinedTypeNumber(type)];
+  return "new " + JavaType(type) + "()";
+}
+
+static std::string SignalPart(const common::Signal* s) {
+  const char* name = s ? s->GetName() : nullptr;
+  return name ? JavaName(name, "signal", false) : std::string();
+}
+
+std::string VariableName(const Index& variable) {
+  common::Variable* v = VariableOf(variable);
+  if (!v) FatalError("variable " + std::to_string(variable.Num()) + " is not declared");
+  std::string n = std::to_string(variable.Num());
+  if (v->GetSigval().IsDefined()) return SignalPart(SignalOf(v->GetSigval())) + "Val_" + n;
+  if (v->GetSigbool().IsDefined()) return SignalPart(SignalOf(v->GetSigbool())) + "Bool_" + n;
+  if (v->IsCount()) return "V" + n + "Counter";
+  // A variable without a name gets the counter's prefix, which no other rule writes alone.
+  if (!v->GetName()) return "V" + n;
+  return JavaName(v->GetName(), "variable", false) + "_" + n;
+}
+
+static common::Signal* CheckedSignal(const Index& signal) {
+  common::Signal* s = SignalOf(signal);
+  if (!s) FatalError("signal " + std::to_string(signal.Num()) + " is not declared");
+  return s;
+}
+
+std::string SignalName(const Index& signal) {
+  common::Signal* s = CheckedSignal(signal);
+  if (!s->GetName()) FatalError("signal " + std::to_string(signal.Num()) + " has no name");
+  return JavaName(s->GetName(), "signal", false);
+}
+
+std::string PresenceName(const Index& signal) { return VariableName(CheckedSignal(signal)->GetBool()); }
+std::string ValueName(const Index& signal) { return VariableName(CheckedSignal(signal)->GetVariable()); }
+
+int GeneratedNumber(const Index& action) {
+  common::ActionEntry* a = ActionOf(action);
+  if (!a) FatalError("action " + std::to_string(action.Num()) + " is not declared");
+  return a->GetGeneratedNumber().Num();
+}
+
+}  // namespace javagen
