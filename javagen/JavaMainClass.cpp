@@ -134,13 +134,13 @@ void PrintInputFunctions(std::ostream& out) {
     const Index& idx = s->GetIndex();
     if (IsInputLike(s)) {
       out << kT << "public void  input" << SignalName(idx) << "(";
-      if (s->IsValued()) out << JavaType(VariableOf(s->GetVariable())->GetType()) << " val";
+      if (s->IsValued()) out << JavaType(SignalValueType(s)) << " val";
       out << ") {\n" << kT << PresenceName(idx) << " = true;\n";
       if (s->IsValued()) out << kT << ValueName(idx) << " = val;\n";
       out << kT << "}\n\n";
     } else if (s->IsSensor()) {
       std::string presence = PresenceName(idx), value = ValueName(idx);
-      out << kT << "public " << JavaType(VariableOf(s->GetVariable())->GetType()) << " exprSensor" << SignalName(idx)
+      out << kT << "public " << JavaType(SignalValueType(s)) << " exprSensor" << SignalName(idx)
           << "() {\n"
           << kT << "if ( " << presence << " == false) {\n"
           << kT << presence << " = false;\n"
@@ -155,6 +155,7 @@ void PrintInputFunctions(std::ostream& out) {
 // The execs' status classes, by exec number.
 std::string ExecClass(int i) {
   common::Exec* e = ExecAt(i);
+  if (!e) FatalError("exec " + std::to_string(i) + " is not declared");
   return M() + "ExecStatus" + SignalName(e->GetReturnSignal());
 }
 

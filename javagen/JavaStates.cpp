@@ -63,7 +63,8 @@ void NewOpenDag::PrintJava(std::ostream&) { javagen::SystemErrorSubDags(); }
 
 // t, k, then part, jump, else part, continuation. A then part that is an empty
 // run still gets its jump when one is needed: k counts it, and without it the
-// test's true branch would run into the else part.
+// test's true branch would run into the else part. An empty run writes no
+// entries and so no separator either (", ," is no Java).
 void OpenTest::PrintJava(std::ostream& out) {
   if (PrintRun(out, GetActions())) out << ", ";
   int jump = ElseJumpSize();
@@ -84,7 +85,7 @@ void OpenTest::PrintJava(std::ostream& out) {
     out << ", ";
     else_->PrintJava(out);
   }
-  if (continuation_) {
+  if (continuation_ && !IsEmptyRun(continuation_)) {
     out << ", ";
     continuation_->PrintJava(out);
   }

@@ -39,13 +39,7 @@ std::string ValueParameters(const common::Task* t) {
   return text;
 }
 
-// The type of a signal's value, from the signal or its value variable.
-std::string SignalType(const common::Signal* s) {
-  if (s->GetType().IsDefined()) return JavaType(s->GetType());
-  common::Variable* v = VariableOf(s->GetVariable());
-  if (!v) FatalError("signal " + std::to_string(s->GetIndex().Num()) + " has no value variable");
-  return JavaType(v->GetType());
-}
+std::string SignalType(const common::Signal* s) { return JavaType(SignalValueType(s)); }
 
 void PrintTaskFile(int i) {
   ExecNames n = Names(i);
@@ -109,8 +103,7 @@ void PrintInterfaceFile() {
       bool predefined = false;
       if (s->IsValued()) {
         out << kT << "public void  out" << name << "(" << SignalType(s) << " val) {\n";
-        predefined = s->GetType().IsDefined() ? s->GetType().IsPredefined()
-                                              : VariableOf(s->GetVariable())->GetType().IsPredefined();
+        predefined = SignalValueType(s).IsPredefined();
       } else {
         out << kT << "public void  out" << name << "() {\n";
       }
@@ -129,7 +122,7 @@ void PrintInterfaceFile() {
       common::Signal* s = SignalAt(i);
       if (!s || !s->IsSensor()) continue;
       std::string type = SignalType(s);
-      Index t = s->GetType().IsDefined() ? s->GetType() : VariableOf(s->GetVariable())->GetType();
+      Index t = SignalValueType(s);
       out << kT << "public " << type << " sensor" << SignalName(s->GetIndex()) << " () {\n"
           << kT << "return " << JavaDefault(t) << ";\n" << kT << "}\n";
     }

@@ -137,6 +137,13 @@ std::string SignalName(const Index& signal) {
 std::string PresenceName(const Index& signal) { return VariableName(CheckedSignal(signal)->GetBool()); }
 std::string ValueName(const Index& signal) { return VariableName(CheckedSignal(signal)->GetVariable()); }
 
+Index SignalValueType(const common::Signal* s) {
+  if (s->GetType().IsDefined()) return s->GetType();
+  common::Variable* v = VariableOf(s->GetVariable());
+  if (!v) FatalError("signal " + std::to_string(s->GetIndex().Num()) + " has no value variable");
+  return v->GetType();
+}
+
 int GeneratedNumber(const Index& action) {
   common::ActionEntry* a = ActionOf(action);
   if (!a) FatalError("action " + std::to_string(action.Num()) + " is not declared");

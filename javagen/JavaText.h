@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Declarations.h"
 #include "common/Index.h"
 
 namespace javagen {
@@ -51,6 +52,9 @@ std::string VariableName(const common::Index& variable);
 std::string SignalName(const common::Index& signal);
 std::string PresenceName(const common::Index& signal);  // the signal's presence variable
 std::string ValueName(const common::Index& signal);     // its value variable
+
+// The type of a valued signal: its own, else its value variable's.
+common::Index SignalValueType(const common::Signal* s);
 
 // The generated number of an action, written in Java text.
 int GeneratedNumber(const common::Index& action);

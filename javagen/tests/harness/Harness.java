@@ -16,6 +16,9 @@ public class Harness {
          System.out.println("== " + argv[i]);
          try (BufferedReader in = Files.newBufferedReader(Paths.get(argv[i + 1]), StandardCharsets.UTF_8)) {
             runMachine(argv[i], in);
+         } catch (java.lang.reflect.InvocationTargetException e) {
+            // The trace ends here; the comparison names the machine.
+            System.out.println("!! " + e.getCause());
          }
       }
       System.out.flush();
