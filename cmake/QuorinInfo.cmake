@@ -5,7 +5,9 @@
 # quorin_program_info(<target>
 #     VERSION <version name> RCS <revision name> DATE <release date>
 #     LIBRARY <library tag> MACHINE <machine class> SYSTEM <system text>
-#     [EDITION <edition label, default "campus">] [NOTICE <notice line, default none>])
+#     [EDITION <edition label, default "campus">] [NOTICE <notice line, default none>]
+#     [COMPILER <compiler text>] [BUILD_DATE <build date>] [NO_HOST])
+# COMPILER and BUILD_DATE replace what the build records; NO_HOST leaves the host out.
 
 string(TIMESTAMP QUORIN_BUILD_DATE "%a %b %d %H:%M:%S UTC %Y" UTC)
 string(REPLACE " " "_" QUORIN_BUILD_DATE "${QUORIN_BUILD_DATE}")
@@ -30,17 +32,27 @@ function(_quorin_c_literal out value)
 endfunction()
 
 function(quorin_program_info target)
-  cmake_parse_arguments(QI "" "VERSION;RCS;DATE;LIBRARY;MACHINE;SYSTEM;EDITION;NOTICE" "" ${ARGN})
+  cmake_parse_arguments(QI "NO_HOST" "VERSION;RCS;DATE;LIBRARY;MACHINE;SYSTEM;EDITION;NOTICE;COMPILER;BUILD_DATE" "" ${ARGN})
   if(NOT DEFINED QI_EDITION)
     set(QI_EDITION campus)
   endif()
   foreach(key VERSION RCS DATE LIBRARY MACHINE SYSTEM EDITION NOTICE)
     _quorin_c_literal(QI_C_${key} "${QI_${key}}")
   endforeach()
-  _quorin_c_literal(QI_C_HOST "${QUORIN_BUILD_HOST}")
+  if(QI_NO_HOST)
+    set(QI_C_HOST nullptr)
+  else()
+    _quorin_c_literal(QI_C_HOST "${QUORIN_BUILD_HOST}")
+  endif()
   _quorin_c_literal(QI_C_USER "${QUORIN_BUILD_USER}")
-  _quorin_c_literal(QI_C_COMPILER "${QUORIN_BUILD_COMPILER}")
-  _quorin_c_literal(QI_C_BUILD_DATE "${QUORIN_BUILD_DATE}")
+  if(NOT DEFINED QI_COMPILER)
+    set(QI_COMPILER "${QUORIN_BUILD_COMPILER}")
+  endif()
+  if(NOT DEFINED QI_BUILD_DATE)
+    set(QI_BUILD_DATE "${QUORIN_BUILD_DATE}")
+  endif()
+  _quorin_c_literal(QI_C_COMPILER "${QI_COMPILER}")
+  _quorin_c_literal(QI_C_BUILD_DATE "${QI_BUILD_DATE}")
   set(_out ${CMAKE_CURRENT_BINARY_DIR}/${target}_infolib.cpp)
   configure_file(${QUORIN_INFO_TEMPLATE} ${_out} @ONLY)
   target_sources(${target} PRIVATE ${_out})

@@ -47,8 +47,10 @@ void Information::DisplayInfo() {
   Line(out, "         released: ", Text(version_date));
   Line(out, "         rcs name: ", Text(rcs_name));
   Line(out, "  with librairies: ", Text(librairies_string));
+  // A record without a build host (the older line keeps none) shows no host part.
+  std::string host = host_name && *host_name ? std::string(" (") + host_name + ")" : "";
   Line(out, "      compiled on: ",
-       std::string(Text(machine_name)) + "/" + Text(system_name) + " (" + Text(host_name) + ")");
+       std::string(Text(machine_name)) + "/" + Text(system_name) + host);
   Line(out, "             with: ", Text(compiler_name));
   Line(out, "             date: ", Text(compilation_date));
   Line(out, "               by: ", Text(compilation_uid));

@@ -1,0 +1,18 @@
+// A test processor of the common library: its hooks write back what the reader built,
+// in the oc5/ssc5 syntax (so a dump reads again), with the derived facts as comments.
+#ifndef COMMON_TESTS_DUMPPROCESSOR_H
+#define COMMON_TESTS_DUMPPROCESSOR_H
+
+#include <ostream>
+
+struct DumpOptions {
+  bool suppressReset = false;   // Reset::IsSuppressed answers true
+  bool variableArrays = false;  // "W[n]" and "R[n]" names
+  bool fanouts = false;         // compute the net fan-outs and print them
+  bool refuseFormat = false;    // ProcessorCheckFormat refuses every word
+};
+DumpOptions& TheDumpOptions();
+// Where the dump goes (the standard output by default).
+void SetDumpStream(std::ostream* out);
+
+#endif

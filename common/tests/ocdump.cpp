@@ -1,0 +1,44 @@
+// ocdump: reads oc5/ssc5 files with the common library and dumps every module.
+//   ocdump [-test] [-change] [-subdags] [-leafemit] [-suppress] [-arrays] [-fanout]
+//          [-refuse] [-out] [common options] [files]
+#include <cstring>
+#include <iostream>
+
+#include "common/Common.h"
+#include "common/tests/DumpProcessor.h"
+#include "hubkit6/version.h"
+
+int main(int argc, char** argv) {
+  common::Settings& s = common::CommonSettings();
+  DumpOptions& d = TheDumpOptions();
+  s.outputExtension = "dump";
+  for (int i = 1; i < argc; ++i) {
+    const char* a = argv[i];
+    if (!std::strcmp(a, "-test")) s.predefinedTestAction = true;
+    else if (!std::strcmp(a, "-change")) s.subDagChangeActions = true;
+    else if (!std::strcmp(a, "-subdags")) s.subDagSupport = true;
+    else if (!std::strcmp(a, "-leafemit")) s.emittedInLeafCodes = true;
+    else if (!std::strcmp(a, "-suppress")) d.suppressReset = true;
+    else if (!std::strcmp(a, "-arrays")) d.variableArrays = true;
+    else if (!std::strcmp(a, "-fanout")) d.fanouts = true;
+    else if (!std::strcmp(a, "-refuse")) d.refuseFormat = true;
+    else if (!std::strcmp(a, "-out")) s.defaultOutputWanted = true;
+  }
+  Information::UseLibrary(common::CommonLibraryName());
+  common::InitializeCommon(argc, argv, "ocdump", "oc5/ssc5 --> dump");
+  if (common::DefaultOutput()) SetDumpStream(common::DefaultOutput());
+  bool any = false;
+  for (int i = 1; i < argc; ++i) {
+    const char* a = argv[i];
+    if (!std::strcmp(a, "-D") || !std::strcmp(a, "-B")) {
+      ++i;
+      continue;
+    }
+    if (a[0] == '-') continue;
+    common::ReadInputFile(a);
+    any = true;
+  }
+  if (!any) common::ReadStandardInput();
+  std::cout.flush();
+  return common::CloseAllOutputFiles() ? 0 : 1;
+}
