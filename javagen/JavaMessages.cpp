@@ -6,8 +6,8 @@
 #include <iostream>
 
 #include "common/Common.h"
-#include "hubkit3/message.h"
-#include "hubkit3/version.h"
+#include "common/hubkit3/message.h"
+#include "hubkit6/version.h"
 
 namespace {
 
@@ -31,13 +31,13 @@ const char* const kStatistics[] = {
 const char* const kProgress[] = {"producing code for module: #1", nullptr};
 
 // Registered in this order, which is the order of "-messages".
-hubkit3::Message warnings(hubkit3::PROCESSOR_JOMBA, hubkit3::LEVEL_WARNING, kWarnings, nullptr);
-hubkit3::Message errors(hubkit3::PROCESSOR_JOMBA, hubkit3::LEVEL_ERROR, kErrors, ExitOne);
-hubkit3::Message syntaxErrors(hubkit3::PROCESSOR_JOMBA, hubkit3::LEVEL_SYNTAX_ERROR, kSyntaxErrors, ExitOne);
-hubkit3::Message systemErrors(hubkit3::PROCESSOR_JOMBA, hubkit3::LEVEL_SYSTEM_ERROR, kSystemErrors, ExitOne);
-hubkit3::Message statistics(hubkit3::PROCESSOR_JOMBA, hubkit3::LEVEL_DASH_INFO, kStatistics, nullptr);
-hubkit3::Message progress(hubkit3::PROCESSOR_JOMBA, hubkit3::LEVEL_DASH_INFO, kProgress, nullptr);
-hubkit3::SimpleMessage internalErrors(hubkit3::PROCESSOR_JOMBA, hubkit3::LEVEL_INTERNAL_ERROR, "#1", ExitOne);
+hubkit3::Message warnings(PROCESSOR_JOMBA, LEVEL_WARNING, kWarnings, nullptr);
+hubkit3::Message errors(PROCESSOR_JOMBA, LEVEL_ERROR, kErrors, ExitOne);
+hubkit3::Message syntaxErrors(PROCESSOR_JOMBA, LEVEL_SYNTAX_ERROR, kSyntaxErrors, ExitOne);
+hubkit3::Message systemErrors(PROCESSOR_JOMBA, LEVEL_SYSTEM_ERROR, kSystemErrors, ExitOne);
+hubkit3::Message statistics(PROCESSOR_JOMBA, LEVEL_DASH_INFO, kStatistics, nullptr);
+hubkit3::Message progress(PROCESSOR_JOMBA, LEVEL_DASH_INFO, kProgress, nullptr);
+hubkit3::SimpleMessage internalErrors(PROCESSOR_JOMBA, LEVEL_INTERNAL_ERROR, "#1", ExitOne);
 
 [[noreturn]] void SystemError(int n) {
   systemErrors.Print(n);
@@ -90,6 +90,6 @@ void SystemErrorOpenOutput(const char* name) {
   SystemErrorCannotOpenOutputFile(name);
   ExitOne();
 }
-void UseCommonLibrary() { hubkit3::Information::UseLibrary(common::CommonLibraryName()); }
+void UseCommonLibrary() { Information::UseLibrary(common::CommonLibraryName()); }
 
 }  // namespace javagen
