@@ -34,6 +34,9 @@ class OcGen:
             self.outputs.append(len(sig) - 1)
         ov = newvar(1, "#%d" % r.randint(-3, 3))
         sig.append("%d: output: V - single: %d" % (len(sig), ov))
+        mv, mb = newvar(1), newvar(0)
+        sig.append("%d: output: M - multiple: %d $%d bool: %d" % (len(sig), mv, r.choice([13, 15]), mb))
+        self.multiple = len(sig) - 1
         self.int_vars = [vv, ov, newvar(1, "#%d" % r.randint(0, 5))]
         self.bool_vars = [newvar(0, "@$%d" % r.randint(0, 1))]
         self.counter = newvar(1, "#%d" % r.randint(1, 4))
@@ -54,13 +57,15 @@ class OcGen:
         add("dsz: %d" % self.counter, True)
         for o in self.outputs:
             add("output: %d" % o, False)
-        add("output: %d" % (len(sig) - 1), False)
+        add("output: %d" % (len(sig) - 2), False)
+        add("combine: %d %s" % (self.multiple, self.iexpr(1)), False)
+        add("combine: %d %s output: %d" % (self.multiple, self.iexpr(1), self.multiple), False)
         for _ in range(r.randint(1, 3)):
             target = r.choice([ov, self.int_vars[2], self.counter])
             add("call: $0 (%d) (%s)" % (target, self.iexpr(2)), False)
         add("call: $0 (%d) (%s)" % (self.bool_vars[0], self.bexpr(1)), False)
         add("output: %d call: $0 (%d) (%s)" % (r.choice(self.outputs), ov, self.iexpr(1)), False)
-        add("act: %d output: %d" % (r.choice(self.plain), len(sig) - 1), False)
+        add("act: %d output: %d" % (r.choice(self.plain), len(sig) - 2), False)
 
         n_states = r.randint(1, 4)
         self.n_states = n_states
