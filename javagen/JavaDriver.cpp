@@ -119,6 +119,7 @@ void ProcessorBeginModule(std::ostream*) {
 }
 
 void ProcessorEndDeclarations(std::ostream*) {
+  javagen::CheckDeclaredNames();
   javagen::PrintTaskClasses();
   javagen::PrintActions(Main());
 }

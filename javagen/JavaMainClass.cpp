@@ -178,8 +178,18 @@ void PrintConstructor(std::ostream& out) {
         << kT << "R = new boolean [" << (eqs ? eqs->RegisterCount() : 0) << "];\n";
   }
   // Initial values are expressions over the machine variable, which the
-  // constructor names once before the first of them.
+  // constructor names once before the first of them. Constants with a value
+  // take it first, since the variables' values may read them.
   bool named = false;
+  for (int i = 0; i < ConstantCount(); ++i) {
+    common::Constant* c = ConstantAt(i);
+    if (!c || !c->GetValue()) continue;
+    if (!named) out << kT << M() << " " << MachineVar() << " = this;\n";
+    named = true;
+    out << kT << JavaName(c->GetName() ? c->GetName() : "", "constant") << " = ";
+    c->GetValue()->PrintJava(out);
+    out << ";\n";
+  }
   for (int i = 0; i < VariableCount(); ++i) {
     common::Variable* v = VariableAt(i);
     if (!v || !v->GetValue()) continue;

@@ -57,8 +57,12 @@ void PrintTaskFile(int i) {
       out << kT << JavaType(r) << " " << field << " = new " << JavaType(r) << "();\n";
     }
   }
+  // A valued return signal's input method takes a value: the signal keeps the
+  // one its variable holds.
+  common::Signal* ret = SignalOf(n.exec->GetReturnSignal());
+  std::string value = ret && ret->IsValued() ? Member(ValueName(ret->GetIndex())) : "";
   out << kT << "public void  returnExec(" << M() << " " << MachineVar() << ") {\n"
-      << kT << Member("input") << n.s << "();\n"
+      << kT << Member("input") << n.s << "(" << value << ");\n"
       << kT << "}\n"
       << kT << "abstract void  startExec" << n.s << "(" << M() << " " << MachineVar() << ValueParameters(n.task)
       << ");\n"

@@ -63,6 +63,50 @@ const std::string& JavaName(const std::string& name, const char* what, bool stan
   return name;
 }
 
+static void Declare(std::set<std::string>& names, const std::string& name, const char* what) {
+  if (!names.insert(name).second) {
+    FatalError(std::string("the ") + what + " name \"" + name + "\" is declared twice in the Java text");
+  }
+}
+
+void CheckDeclaredNames() {
+  const std::string m = M();
+  // Classes: the generated ones, the run-time's and the declared types.
+  std::set<std::string> classes = {"OcMachine", "OcState", "ExecStatus", m};
+  for (int i = 0; i < TypeCount(); ++i) {
+    common::Type* t = TypeAt(i);
+    if (!t || !t->GetName()) continue;
+    std::string name = JavaName(t->GetName(), "type");
+    if (name.compare(0, m.size(), m) == 0) {
+      for (const char* suffix : {"Action", "Interface", "Appli", "Equations", "OcState", "ExecStatus"}) {
+        if (name.compare(m.size(), std::string(suffix).size(), suffix) == 0) {
+          FatalError("the type name \"" + name + "\" is the name of a generated class");
+        }
+      }
+    }
+    Declare(classes, name, "type");
+  }
+  // Fields of the main class: its own, the variables' and the constants'.
+  std::set<std::string> fields = {"CurrentState", "InitialState", "Automaton", "ActionArray", "Interface",
+                                  "ExecStatusArray", "Equations", "W", "R"};
+  for (int i = 0; i < VariableCount(); ++i) {
+    if (VariableAt(i)) Declare(fields, VariableName(VariableAt(i)->GetIndex()), "variable");
+  }
+  for (int i = 0; i < ConstantCount(); ++i) {
+    common::Constant* c = ConstantAt(i);
+    if (c) Declare(fields, JavaName(c->GetName() ? c->GetName() : "", "constant"), "constant");
+  }
+  // Methods named after signals.
+  std::set<std::string> methods;
+  for (int i = 0; i < SignalCount(); ++i) {
+    common::Signal* sig = SignalAt(i);
+    if (!sig || !sig->GetName()) continue;
+    if (sig->IsInput() || sig->IsReturn() || sig->IsSensor() || sig->IsOutput()) {
+      Declare(methods, SignalName(sig->GetIndex()), "signal");
+    }
+  }
+}
+
 std::string M() {
   static std::string checked;
   const char* name = ModuleName();

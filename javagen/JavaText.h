@@ -34,6 +34,11 @@ void LargeBanner(std::ostream& out, const std::string& title);
 const std::string& JavaName(const std::string& name, const char* what, bool standalone = true);
 bool IsJavaKeyword(const std::string& word);
 
+// Names that two things of the module would both declare in one Java scope
+// (a type and a generated class, two constants, two signals' methods) end the
+// run with a clear error instead of giving Java that does not compile.
+void CheckDeclaredNames();
+
 // Ends the run with a one-line error on the standard error stream, status 1.
 [[noreturn]] void FatalError(const std::string& text);
 
