@@ -97,10 +97,44 @@ void EquationExpression::PrintJava(std::ostream& out) {
 
 namespace javagen {
 
+namespace {
+
+// The wire that the halting operand reads (possibly under "!"), or -1. Such a
+// wire's variable may be taken by a later wire once its last user is computed
+// (the operand is nobody's user), so the operand's value is kept in a field of
+// the equations class as soon as the wire is computed, and returned from there.
+int HaltingWire(common::SortedEquations* eqs) {
+  common::Expression* h = eqs ? eqs->GetHaltingOperand() : nullptr;
+  while (h && h->IsFunctionCall()) {
+    auto* call = static_cast<common::FunctionCallExpression*>(h);
+    if (call->Arguments().Size() != 1) return -1;
+    h = *call->Arguments().begin();
+  }
+  if (!h || !h->IsEquation()) return -1;
+  int n = static_cast<common::EquationExpression*>(h)->Number();
+  common::Equation* e = eqs->EquationByNumber(n);
+  return e && e->IsWire() ? n : -1;
+}
+
+void PrintStatement(std::ostream& out, common::SortedEquations* eqs, int j, int haltingWire) {
+  common::Equation* e = eqs->EquationByNumber(j);
+  if (!e) FatalError("equation " + std::to_string(j) + " is missing");
+  e->Print(out);
+  if (j == haltingWire) {
+    out << kIndent << "Halting = ";
+    eqs->PrintHaltingExpression(out);
+    out << ";\n";
+  }
+}
+
+}  // namespace
+
 void PrintEquationsClass(std::ostream& out) {
   common::SortedEquations* eqs = Equations();
   std::string m = M();
+  int haltingWire = HaltingWire(eqs);
   out << "\n\nclass " << m << "Equations {\n";
+  if (haltingWire >= 0) out << kIndent << "private boolean  Halting;\n";
   SmallBanner(out, "Constructor");
   out << kIndent << m << "Equations(){ }\n";
   SmallBanner(out, "runEquations method");
@@ -111,7 +145,7 @@ void PrintEquationsClass(std::ostream& out) {
       out << kIndent << "protected void  runEquations" << k << "(" << m << " " << MachineVar() << ") {\n";
       for (int j = k * kPart; j < n && j < (k + 1) * kPart; ++j) {
         out << "// Equation " << j << "\n";
-        eqs->EquationByNumber(j)->Print(out);
+        PrintStatement(out, eqs, j, haltingWire);
       }
       out << kIndent << "}\n";
     }
@@ -121,10 +155,12 @@ void PrintEquationsClass(std::ostream& out) {
   if (n >= kPart) {
     for (int k = 0; k * kPart < n; ++k) out << kIndent << "runEquations" << k << "(" << MachineVar() << ");\n";
   } else {
-    for (int j = 0; j < n; ++j) eqs->EquationByNumber(j)->Print(out);
+    for (int j = 0; j < n; ++j) PrintStatement(out, eqs, j, haltingWire);
   }
   out << kIndent << "return ";
-  if (eqs) {
+  if (haltingWire >= 0) {
+    out << "Halting";
+  } else if (eqs) {
     eqs->PrintHaltingExpression(out);
   } else {
     out << "false";

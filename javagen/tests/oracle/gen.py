@@ -188,8 +188,11 @@ class SscGen:
                 if r.random() < 0.5 else str(r.choice([w for w in range(n_wires) if kinds[w] == "wire"]))
             eqs.append("%d: reg%d: %s" % (i, r.randint(0, 1), rhs))
         halting = "$%d" % r.randint(0, 1)
-        if n_regs and r.random() < 0.7:
+        if n_regs and r.random() < 0.5:
             halting = str(r.randrange(first_reg, total))
+        elif r.random() < 0.6:
+            # A wire, whose variable a later wire may take over.
+            halting = r.choice(["", "!"]) + str(r.choice([w for w in range(n_wires) if kinds[w] == "wire"]))
         lines = ["ssc5:", "module: %s" % self.name, "signals: %d" % len(sig)] + sig + [
             "end:", "variables: %d" % len(var)] + var + ["end:", "actions: %d" % len(acts)] + acts + [
             "end:", "equations: %d registers: %d return: $0 0 halting: %s" % (total, n_regs, halting)] + eqs + [
