@@ -1,12 +1,26 @@
 // Sorted equations in Java: wire and register variables, their declarations,
 // resets and statements, and the equations class that runs them in order.
 #include <ostream>
+#include <set>
 #include <string>
 
 #include "common/Equation.h"
 #include "javagen/JavaText.h"
 #include "javagen/JavaWriters.h"
 #include "javagen/ModelView.h"
+
+namespace javagen {
+
+// Registers whose right side reads a register assigned before them in the
+// register section (directly or through an inlined wire): their values are
+// computed into fields of the equations class before the first register is
+// assigned, so that every register reads the values of the previous reaction.
+std::set<int>& EarlyRegisters() {
+  static std::set<int> registers;
+  return registers;
+}
+
+}  // namespace javagen
 
 namespace common {
 
@@ -67,7 +81,11 @@ void RegisterEquation::PrintDeclaration(std::ostream& out) {
 
 void RegisterEquation::Print(std::ostream& out) {
   out << kIndent << Member(NameOrFail(name_, GetNumber())) << " = ";
-  GetExpression()->PrintJava(out);
+  if (javagen::EarlyRegisters().count(GetNumber())) {
+    out << "Next" << registerNumber_;
+  } else {
+    GetExpression()->PrintJava(out);
+  }
   out << ";\n";
 }
 
@@ -116,9 +134,46 @@ int HaltingWire(common::SortedEquations* eqs) {
   return e && e->IsWire() ? n : -1;
 }
 
+// The registers that the expression reads, through inlined wires too.
+void ReadRegisters(common::SortedEquations* eqs, common::Expression* x, std::set<int>& found) {
+  if (x->IsFunctionCall()) {
+    for (common::Expression* a : static_cast<common::FunctionCallExpression*>(x)->Arguments()) {
+      ReadRegisters(eqs, a, found);
+    }
+  } else if (x->IsEquation()) {
+    common::Equation* e = eqs->EquationByNumber(static_cast<common::EquationExpression*>(x)->Number());
+    if (e && e->IsRegister()) found.insert(e->GetNumber());
+    if (e && e->IsWire() && e->IsInlined()) ReadRegisters(eqs, e->GetExpression(), found);
+  }
+}
+
+void FindEarlyRegisters(common::SortedEquations* eqs) {
+  std::set<int>& early = EarlyRegisters();
+  early.clear();
+  if (!eqs) return;
+  for (int r = eqs->FirstRegister(); r < eqs->Count(); ++r) {
+    common::Equation* e = eqs->EquationByNumber(r);
+    if (!e || !e->IsRegister()) continue;
+    std::set<int> read;
+    ReadRegisters(eqs, e->GetExpression(), read);
+    if (!read.empty() && *read.begin() < r) early.insert(r);
+  }
+}
+
+int RegisterNumber(common::SortedEquations* eqs, int r) {
+  return static_cast<common::RegisterEquation*>(eqs->EquationByNumber(r))->GetRegisterNumber();
+}
+
 void PrintStatement(std::ostream& out, common::SortedEquations* eqs, int j, int haltingWire) {
   common::Equation* e = eqs->EquationByNumber(j);
   if (!e) FatalError("equation " + std::to_string(j) + " is missing");
+  if (j == eqs->FirstRegister()) {
+    for (int r : EarlyRegisters()) {
+      out << kIndent << "Next" << RegisterNumber(eqs, r) << " = ";
+      eqs->EquationByNumber(r)->GetExpression()->PrintJava(out);
+      out << ";\n";
+    }
+  }
   e->Print(out);
   if (j == haltingWire) {
     out << kIndent << "Halting = ";
@@ -133,8 +188,10 @@ void PrintEquationsClass(std::ostream& out) {
   common::SortedEquations* eqs = Equations();
   std::string m = M();
   int haltingWire = HaltingWire(eqs);
+  FindEarlyRegisters(eqs);
   out << "\n\nclass " << m << "Equations {\n";
   if (haltingWire >= 0) out << kIndent << "private boolean  Halting;\n";
+  for (int r : EarlyRegisters()) out << kIndent << "private boolean  Next" << RegisterNumber(eqs, r) << ";\n";
   SmallBanner(out, "Constructor");
   out << kIndent << m << "Equations(){ }\n";
   SmallBanner(out, "runEquations method");
@@ -166,6 +223,7 @@ void PrintEquationsClass(std::ostream& out) {
     out << "false";
   }
   out << ";\n" << kIndent << "}\n}";
+  EarlyRegisters().clear();
 }
 
 }  // namespace javagen

@@ -199,16 +199,13 @@ class SscGen:
             "end:", "endmodule:", ""]
         return "\n".join(lines)
 
-    # Registers read registers only through wires: the Java updates the
-    # registers one after the other, so a register reading an earlier one
-    # would see its new value.
     def operand(self, i, kinds, first_reg, total, n_tests=0, tests=True):
         r = self.r
         choices = ["$%d" % r.randint(0, 1)]
         wires = [w for w in range(min(i, first_reg)) if kinds[w] == "wire"]
         if wires:
             choices += [str(r.choice(wires))] * 3
-        if first_reg < total and tests:
+        if first_reg < total:
             choices.append(str(r.randrange(first_reg, total)))
         if tests and n_tests:
             choices.append("@%d" % r.randrange(n_tests))

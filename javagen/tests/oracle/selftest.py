@@ -9,7 +9,8 @@ from interp import run  # noqa: E402
 modules = os.path.join(here, "..", "modules")
 failed = 0
 for module, steps, trace in (("counter.oc", "counter.steps", "counter.trace"),
-                             ("latch.ssc", "latch.steps", "latch.trace")):
+                             ("latch.ssc", "latch.steps", "latch.trace"),
+                             ("shift.ssc", "shift.steps", "shift.trace")):
     text = open(os.path.join(modules, module)).read()
     got = run(text, open(os.path.join(modules, steps)).read())
     want = open(os.path.join(modules, trace)).read()
