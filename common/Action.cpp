@@ -120,10 +120,6 @@ int NewOpenDag::ChangeActionNumber() const {
 
 NewOpenDag::~NewOpenDag() { delete continuation_; }
 
-int NewOpenDag::CodeSize() const {
-  return NewState::CodeSize() + (continuation_ ? continuation_->CodeSize() : 0);
-}
-
 OpenTest::~OpenTest() {
   delete then_;
   delete else_;

@@ -385,7 +385,6 @@ class NewOpenDag : public NewState {
  public:
   using NewState::NewState;
   ~NewOpenDag() override;
-  int CodeSize() const override;
   void PrintJava(std::ostream& out) override;
   bool IsOpen() const override { return true; }
   void AppendContinuation(ActionTree* tree) override { continuation_ = tree; }

@@ -394,6 +394,14 @@ void PrintSsc(std::ostream& o, Expression* e) {
 
 }  // namespace
 
+namespace {
+HookObserver gObserver = nullptr;
+void Observe(const char* hook, StateBase* state = nullptr) {
+  if (gObserver) gObserver(hook, state);
+}
+}  // namespace
+void SetHookObserver(HookObserver observer) { gObserver = observer; }
+
 DumpOptions& TheDumpOptions() {
   static DumpOptions options;
   return options;
@@ -413,6 +421,7 @@ void ProcessorBeginModule(std::ostream*) {
   Out() << gFormat << (m->IsSequential() ? " sequential:" : "") << "\nmodule: " << m->GetName()
         << "\n";
   gDagsOpen = gStatesOpen = false;
+  Observe("BeginModule");
 }
 
 void ProcessorEndDeclarations(std::ostream*) {
@@ -435,6 +444,7 @@ void ProcessorEndDeclarations(std::ostream*) {
         << " exceptions; input list ";
   PrintIndexList(Out(), ThePragmaDefaults().inputSignals, " ");
   Out() << "\n";
+  Observe("EndDeclarations");
 }
 
 void ProcessorState(StateBase* s, std::ostream*) {
@@ -463,6 +473,7 @@ void ProcessorState(StateBase* s, std::ostream*) {
   Out() << ", awaited ";
   PrintIndexList(Out(), s->GetAwaited(), " ");
   Out() << "\n";
+  Observe("State", s);
 }
 
 void ProcessorEndBody(std::ostream*) {
@@ -472,6 +483,8 @@ void ProcessorEndBody(std::ostream*) {
     Out() << "end:\n-- automaton: " << v.subDags << " dags, " << v.states << " states, start "
           << v.startState << ", sink " << v.sinkState << ", calls " << v.calls << "\n";
   }
+  if (!gStatesOpen && !m->Nets() && !m->Equations())
+    Out() << "-- no body: start " << v.startState << ", sink " << v.sinkState << "\n";
   if (NetTable* t = m->Nets()) {
     if (TheDumpOptions().fanouts) t->ComputeFanouts();
     Out() << "nets: " << t->Count() << " registers: " << t->RegisterCount()
@@ -561,11 +574,15 @@ void ProcessorEndBody(std::ostream*) {
     q->PrintRegisterInitialisations(Out());
     Out() << "\n";
   }
+  Observe("EndBody");
 }
 
-void ProcessorNetworkBody(std::ostream*) {}
+void ProcessorNetworkBody(std::ostream*) { Observe("NetworkBody"); }
 
-void ProcessorEndModule(std::ostream*) { Out() << "endmodule:\n"; }
+void ProcessorEndModule(std::ostream*) {
+  Out() << "endmodule:\n";
+  Observe("EndModule");
+}
 
 // --- emitters ------------------------------------------------------------------------------
 
@@ -593,6 +610,7 @@ void SystemErrorCannotOpenOutputFile(const char* name) {
 }
 void SystemErrorCannotHandleSubDags() { Fail("cannot handle sub dags"); }
 void InternalError(const char* unit, int line, const char* text) {
+  (void)line;  // the line of the check moves with every edit; the unit names the place
   Fail(std::string("internal error: ") + unit + ": " + text);
 }
 void InfoProducingCode(const char* module) {
@@ -739,7 +757,7 @@ void ActionEquation::Print(std::ostream& o) {
   PrintSsc(o, GetExpression());
   PrintPragmas(o, GetPragmas());
   o << "\n-- act " << GetNumber() << ": name ";
-  if (CurrentModule()->IsSequential()) PrintName(o); else o << "(not sequential)";
+  PrintName(o);  // requires a "sequential:" module
   o << "\n";
 }
 void RegisterEquation::PrintName(std::ostream& o) { o << NameOf(name_); }

@@ -14,5 +14,10 @@ struct DumpOptions {
 DumpOptions& TheDumpOptions();
 // Where the dump goes (the standard output by default).
 void SetDumpStream(std::ostream* out);
+// Called at every hook, after the dump of that point, while the module is current:
+// hook is the hook's name less "Processor", state the state or sub-DAG (else null).
+namespace common { class StateBase; }
+using HookObserver = void (*)(const char* hook, common::StateBase* state);
+void SetHookObserver(HookObserver observer);
 
 #endif

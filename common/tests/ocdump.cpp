@@ -40,5 +40,9 @@ int main(int argc, char** argv) {
   }
   if (!any) common::ReadStandardInput();
   std::cout.flush();
-  return common::CloseAllOutputFiles() ? 0 : 1;
+  if (!common::CloseAllOutputFiles()) {
+    std::cerr << "ocdump: cannot write the output file" << std::endl;
+    return 1;
+  }
+  return 0;
 }
