@@ -86,6 +86,12 @@ void CheckDeclaredNames() {
     }
     Declare(classes, name, "type");
   }
+  // One exec-status class per exec, named after its return signal.
+  std::set<std::string> execs;
+  for (int i = 0; i < ExecCount(); ++i) {
+    common::Exec* e = ExecAt(i);
+    if (e) Declare(execs, SignalName(e->GetReturnSignal()), "return signal");
+  }
   // Fields of the main class: its own, the variables' and the constants'.
   std::set<std::string> fields = {"CurrentState", "InitialState", "Automaton", "ActionArray", "Interface",
                                   "ExecStatusArray", "Equations", "W", "R"};
