@@ -126,7 +126,10 @@ void ProcessorEndDeclarations(std::ostream*) {
 
 void ProcessorState(common::StateBase* state, std::ostream*) { javagen::PrintStateClass(Main(), *state); }
 
-void ProcessorEndBody(std::ostream*) { javagen::PrintMainClass(Main()); }
+void ProcessorEndBody(std::ostream*) {
+  if (javagen::OcMode()) javagen::CheckStates();
+  javagen::PrintMainClass(Main());
+}
 
 void ProcessorNetworkBody(std::ostream*) {}
 

@@ -1,6 +1,8 @@
 // The state classes of an automaton: each holds its decision tree coded as a
 // flat integer array, which the run-time class OcMachine interprets.
 #include <ostream>
+#include <set>
+#include <string>
 
 #include "common/Action.h"
 #include "javagen/JavaMessages.h"
@@ -12,6 +14,8 @@ namespace {
 
 // Numbers written in the current state's code; a line holds 18 of them.
 int gWritten = 0;
+// The states of the current module whose class is written.
+std::set<int> gStates;
 
 void Number(std::ostream& out, int n) {
   if (++gWritten > 18) {
@@ -52,6 +56,9 @@ void ActionTree::PrintJava(std::ostream& out) { PrintRun(out, GetActions()); }
 void LinearActionTree::PrintJava(std::ostream& out) { PrintRun(out, GetActions()); }
 
 void NewState::PrintJava(std::ostream& out) {
+  if (GetTarget() < 0 || GetTarget() >= javagen::StateCount()) {
+    javagen::FatalError("a branch goes to state " + std::to_string(GetTarget()) + ", which is not declared");
+  }
   if (PrintRun(out, GetActions())) out << " ,";
   Number(out, 0);
   out << ", ";
@@ -100,6 +107,8 @@ namespace javagen {
 void PrintStateClass(std::ostream& out, common::StateBase& state) {
   if (state.IsSubDag()) SystemErrorSubDags();
   int n = state.GetNumber();
+  if (n < 0 || n >= StateCount()) FatalError("state " + std::to_string(n) + " is not declared");
+  if (!gStates.insert(n).second) FatalError("state " + std::to_string(n) + " is written twice");
   if (n == 0) {
     LargeBanner(out, "OcState definition");
     out << "\n\n";
@@ -113,6 +122,18 @@ void PrintStateClass(std::ostream& out, common::StateBase& state) {
       << kIndent << "public int [] getStateCode() {\n"
       << kIndent << "return StateCode_" << n << ";\n"
       << kIndent << "}\n}\n";
+}
+
+void CheckStates() {
+  if (!gStates.empty()) {
+    if (StartState() < 0 || StartState() >= StateCount()) {
+      FatalError("the start state " + std::to_string(StartState()) + " is not declared");
+    }
+    for (int i = 0; i < StateCount(); ++i) {
+      if (!gStates.count(i)) FatalError("state " + std::to_string(i) + " is missing");
+    }
+  }
+  gStates.clear();
 }
 
 }  // namespace javagen

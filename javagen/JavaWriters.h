@@ -18,6 +18,9 @@ void PrintHeaderComment(std::ostream& out);
 void PrintImports(std::ostream& out);
 void PrintActions(std::ostream& out);
 void PrintStateClass(std::ostream& out, common::StateBase& state);
+// Every state of the module has its class (each state class is numbered below
+// the module's number of states, and every branch goes to one of them).
+void CheckStates();
 void PrintMainClass(std::ostream& out);
 void PrintEquationsClass(std::ostream& out);
 void PrintTaskClasses();
