@@ -25,10 +25,23 @@ void Number(std::ostream& out, int n) {
   out << n;
 }
 
+// Whether an action answers a test (one part: present, if or dsz).
+bool IsTestAction(const common::Index& a) {
+  common::ActionEntry* e = javagen::ActionOf(a);
+  if (!e) javagen::FatalError("action " + std::to_string(a.Num()) + " is not declared");
+  const common::ActionBody* p = e->FirstPart();
+  return e->PartCount() == 1 && (p->IsPresent() || p->IsIf() || p->IsDsz());
+}
+
 // The action numbers of a run, separated by " ,". True when any was written.
+// OcMachine steps over a test's pair, so a test in a run, or a plain action in
+// a test's place, would make it read the code wrongly.
 bool PrintRun(std::ostream& out, const common::IndexList& actions) {
   bool first = true;
   for (const common::Index& a : actions) {
+    if (IsTestAction(a)) {
+      javagen::FatalError("the test action " + std::to_string(a.Num()) + " stands among the plain actions of a tree");
+    }
     if (!first) out << " ,";
     Number(out, javagen::GeneratedNumber(a));
     first = false;
@@ -75,6 +88,7 @@ void NewOpenDag::PrintJava(std::ostream&) { javagen::SystemErrorSubDags(); }
 void OpenTest::PrintJava(std::ostream& out) {
   if (PrintRun(out, GetActions())) out << ", ";
   int jump = ElseJumpSize();
+  if (!IsTestAction(test_)) javagen::FatalError("the action " + std::to_string(test_.Num()) + " of a test is no test");
   Number(out, javagen::GeneratedNumber(test_));
   out << ", ";
   Number(out, then_->CodeSize() + jump + 1);
