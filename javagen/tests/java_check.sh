@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
-# Generates Java for every module in a directory (oc5 with juvra, ssc5 with
-# dravik, each with and without variable arrays, always with -default), then
-# compiles every file with javac -Xlint:all -Werror against the run-time
+# Generates Java for every module file named (oc5 with juvra, ssc5 with
+# dravik, the latter with and without variable arrays, always with -default),
+# then compiles every file with javac -Xlint:all -Werror against the run-time
 # classes and runs each default application with java.
-# Modules whose name ends in .nojavac are only generated: their Java refers to
-# members the user's classes must supply (a field of a declared type).
+#   java_check.sh <bin dir> <runtime dir> <work dir> <module file>...
 set -u
-bin=$1 runtime=$2 modules=$3 work=$4
+bin=$1 runtime=$2 work=$3
+shift 3
 rm -rf "$work"; mkdir -p "$work"
 fail=0
-for m in "$modules"/*.oc "$modules"/*.ssc; do
-  [ -f "$m" ] || continue
-  base=$(basename "$m")
+n=0
+for m in "$@"; do
+  [ -f "$m" ] || { echo "FAIL: no module file $m"; fail=1; continue; }
+  n=$((n + 1))
+  base=$n.$(basename "$m")
   case "$m" in *.oc) variants="juvra" ;; *) variants="dravik dravik_flat" ;; esac
   for v in $variants; do
     dir=$work/$base.$v
@@ -24,11 +26,15 @@ for m in "$modules"/*.oc "$modules"/*.ssc; do
     if ! javac -Xlint:all -Werror -d "$dir/classes" "$runtime"/*.java "$dir"/*.java >"$dir/javac.log" 2>&1; then
       echo "FAIL $base ($v): javac rejected the generated Java:"; head -40 "$dir/javac.log"; fail=1; continue
     fi
-    appli=$(cd "$dir" && ls *Appli.java | head -1)
-    if ! java -cp "$dir/classes" "${appli%.java}" >"$dir/run.log" 2>&1; then
-      echo "FAIL $base ($v): the default application failed:"; head -20 "$dir/run.log"; fail=1; continue
-    fi
-    echo "ok $base ($v)"
+    ran=0
+    for appli in "$dir"/*Appli.java; do
+      appli=$(basename "$appli" .java)
+      if ! java -cp "$dir/classes" "$appli" >"$dir/run.log" 2>&1; then
+        echo "FAIL $base ($v): the default application $appli failed:"; head -20 "$dir/run.log"; fail=1
+      fi
+      ran=$((ran + 1))
+    done
+    echo "ok $base ($v): compiled, $ran application(s) run"
   done
 done
 exit $fail
