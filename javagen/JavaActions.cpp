@@ -107,6 +107,9 @@ void Call::PrintJava(std::ostream& out) {
         << Text(*values_.begin()) << ";\n";
     return;
   }
+  if (references_.Size() != p->GetReferenceArguments().Size() || values_.Size() != p->GetValueArguments().Size()) {
+    FatalError(std::string("a call of procedure ") + p->GetName() + " does not give it its number of arguments");
+  }
   out << kIndent << Member("getInterface().") << javagen::JavaName(p->GetName(), "procedure") << "(";
   bool first = true;
   for (const Index& r : references_) {

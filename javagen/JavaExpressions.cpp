@@ -141,6 +141,9 @@ void FunctionCallExpression::PrintJava(std::ostream& out) {
   } else {
     Function* f = javagen::FunctionOf(function_);
     if (!f || !f->GetName()) FatalError("function " + std::to_string(function_.Num()) + " is not declared");
+    if (f->GetArguments().Size() != arguments_.Size()) {
+      FatalError(std::string("a call of function ") + f->GetName() + " does not give it its number of arguments");
+    }
     out << Member("getInterface().") << javagen::JavaName(f->GetName(), "function");
   }
   out << "(";
