@@ -2,8 +2,9 @@
 // main class and a file of reactions; each machine's trace is headed "== <class>".
 // Each input line is one reaction: blank-separated inputs, "S" for a pure input
 // S and "S=v" for a valued one. The outputs print through the machine's
-// interface during the reaction; after it the harness prints one line "--"
-// followed by the new state (oc mode) or the value run returned (ssc mode).
+// interface during the reaction; after it the harness prints the flags of each
+// exec, then one line "--" followed by the new state (oc mode) or the value run
+// returned (ssc mode).
 import java.io.BufferedReader;
 import java.lang.reflect.Method;
 import java.nio.charset.StandardCharsets;
@@ -44,6 +45,7 @@ public class Harness {
             }
          }
          Object result = run.invoke(machine);
+         printExecs(machineClass, machine);
          if (result == null) {
             Method state = machineClass.getMethod("getCurrentState");
             String stateClass = state.invoke(machine).getClass().getName();
@@ -51,6 +53,20 @@ public class Harness {
          } else {
             System.out.println("-- " + result);
          }
+      }
+   }
+
+   // "exec <i>: <Start> <Active> <Kill> <Suspended>" for every exec the machine has.
+   private static void printExecs(Class<?> machineClass, Object machine) throws Exception {
+      Method get = machineClass.getMethod("getExecStatus", int.class);
+      for (int i = 0;; i++) {
+         ExecStatus e;
+         try {
+            e = (ExecStatus) get.invoke(machine, i);
+         } catch (java.lang.reflect.InvocationTargetException end) {
+            return;  // past the last exec, or a machine without execs
+         }
+         System.out.println("exec " + i + ": " + e.Start + " " + e.Active + " " + e.Kill + " " + e.Suspended);
       }
    }
 

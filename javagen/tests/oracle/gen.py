@@ -41,6 +41,11 @@ class OcGen:
         self.bool_vars = [newvar(0, "@$%d" % r.randint(0, 1))]
         self.counter = newvar(1, "#%d" % r.randint(1, 4))
         self.int_vars.append(self.counter)
+        # One task with one exec: its return signal is an input too.
+        rb = newvar(0)
+        sig.append("%d: return: R - pure: bool: %d" % (len(sig), rb))
+        self.inputs.append(("R", len(sig) - 1, rb))
+        execs = ["0: 0 %d (%d) (#%d)" % (len(sig) - 1, self.int_vars[2], r.randint(0, 9))]
 
         acts = []
         self.tests, self.plain = [], []
@@ -66,12 +71,16 @@ class OcGen:
         add("call: $0 (%d) (%s)" % (self.bool_vars[0], self.bexpr(1)), False)
         add("output: %d call: $0 (%d) (%s)" % (r.choice(self.outputs), ov, self.iexpr(1)), False)
         add("act: %d output: %d" % (r.choice(self.plain), len(sig) - 2), False)
+        for kind in ("start:", "kill:", "suspend:", "activate:", "return:"):
+            add("%s 0" % kind, False)
+        add("start: 0 call: $0 (%d) (%s)" % (self.int_vars[2], self.iexpr(1)), False)
 
         n_states = r.randint(1, 4)
         self.n_states = n_states
         states = ["%d: %s" % (i, self.closed(3)) for i in range(n_states)]
         lines = ["oc5:", "module: %s" % self.name,
                  "signals: %d" % len(sig)] + sig + ["end:", "variables: %d" % len(var)] + var + [
+                 "end:", "tasks: 1", "0: Work ($1) ($1)", "end:", "execs: 1"] + execs + [
                  "end:", "actions: %d" % len(acts)] + acts + [
                  "end:", "states: %d startpoint: 0 calls: 0" % n_states] + states + ["end:", "endmodule:", ""]
         return "\n".join(lines)

@@ -97,6 +97,10 @@ class Machine:
             first = len(m.equations) - m.nregisters
             self.regs = {i: m.equations[i][1] for i in range(first, len(m.equations))}
         self.eqval = {}
+        # Exec flags, cleared at the start of every reaction, and the task
+        # fields that a start fills from its references and a return reads.
+        self.flags = {n: [0, 0, 0, 0] for n in m.execs}
+        self.fields = {n: [default(t) for t in m.tasks[e[0][1]][1]] for n, e in m.execs.items()}
 
     # Expressions.
     def eval(self, e):
@@ -173,6 +177,22 @@ class Machine:
                 vars_[p[1]] = self.eval(init)
         elif key == "act:":
             self.action(p[1])
+        elif key in ("start:", "kill:", "suspend:", "activate:", "return:"):
+            f = self.flags[p[1]]
+            refs = self.m.execs[p[1]][2]
+            if key == "start:":
+                f[0] = f[1] = 1
+                for i, r in enumerate(refs):
+                    self.fields[p[1]][i] = vars_[r[1]]
+            elif key == "kill:":
+                f[2] = 1
+            elif key == "suspend:":
+                f[1] = f[3] = 1
+            elif key == "activate:":
+                f[1] = 1
+            else:
+                for i, r in enumerate(refs):
+                    vars_[r[1]] = self.fields[p[1]][i]
         return None
 
     # Reactions.
@@ -206,6 +226,8 @@ class Machine:
         return None
 
     def react(self, line):
+        for f in self.flags.values():
+            f[:] = [0, 0, 0, 0]
         self.inputs(line)
         if self.m.equations is None:
             self.state = self.run_nodes(self.m.states[self.state])
@@ -223,6 +245,8 @@ class Machine:
             self.regs.update(new)
             result = show(bool(self.eval(self.m.halting)))
         self.reset_input()
+        for n in sorted(self.flags):
+            self.out.append("exec %d: %s" % (n, " ".join(str(x) for x in self.flags[n])))
         return result
 
 
