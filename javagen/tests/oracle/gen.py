@@ -173,10 +173,23 @@ class SscGen:
             sig.append("%d: input: I%d - pure: bool: %d" % (len(sig), i, len(var) - 1))
             self.inputs.append("I%d" % i)
             acts.append("%d: present: %d" % (len(acts), len(sig) - 1))
+        # Tests on an integer variable and a counter, and plain actions that
+        # change them, emit them and reset the counter.
+        v = len(var)
+        var.append("%d: $1 value: #%d" % (v, r.randint(-2, 4)))
+        c = len(var)
+        var.append("%d: $1 value: #%d %%count:%%" % (c, r.randint(1, 3)))
+        acts.append("%d: if: $%d(%d, #%d)" % (len(acts), r.choice([9, 10, 11, 12, 6]), v, r.randint(-2, 5)))
+        acts.append("%d: dsz: %d" % (len(acts), c))
         n_tests = len(acts)
         for i in range(n_out):
             sig.append("%d: output: O%d - pure:" % (len(sig), i))
             acts.append("%d: output: %d" % (len(acts), len(sig) - 1))
+        sig.append("%d: output: V - single: %d" % (len(sig), v))
+        acts.append("%d: output: %d" % (len(acts), len(sig) - 1))
+        acts.append("%d: call: $0 (%d) ($%d(%d, #%d))" % (len(acts), v, r.choice([13, 14, 15]), v, r.randint(-3, 3)))
+        acts.append("%d: reset: %d" % (len(acts), c))
+        acts.append("%d: output: %d call: $0 (%d) ($13(%d, #1))" % (len(acts), len(sig) - 1, v, v))
         n_regs = r.randint(0, 4)
         n_wires = r.randint(1, 30) if r.random() < 0.8 else r.randint(45, 70)
         eqs = []

@@ -124,7 +124,18 @@ class Machine:
             kind, n = e[1]
             if kind != "$":
                 raise ValueError("declared functions are the host's")
-            return apply(PREDEFINED[n], [self.eval(a) for a in e[2]])
+            op, args = PREDEFINED[n], e[2]
+            # "&&", "||" and the conditional evaluate left to right and only
+            # as far as needed: in sorted equations "and:" puts the control
+            # first, so a test behind it runs only when the control holds.
+            if op in ("&&", "||") and len(args) == 2:
+                first = self.eval(args[0])
+                if (op == "&&") != bool(first):
+                    return first
+                return self.eval(args[1])
+            if op == "if" and len(args) == 3:
+                return self.eval(args[1]) if self.eval(args[0]) else self.eval(args[2])
+            return apply(op, [self.eval(a) for a in args])
         if k == "eq":
             return self.regs[e[1]] if e[1] in self.regs else self.eqval[e[1]]
         if k == "test":
