@@ -28,8 +28,7 @@ Net::~Net() {
 void Net::TakePragmas(PragmaList* p) {
   delete pragmas_;
   pragmas_ = p ? p : new PragmaList;
-  sources_.clear();
-  for (int i = 0; i < pragmas_->SourceCount(); ++i) sources_.push_back(pragmas_->SourceAt(i));
+  sources_ = pragmas_->GetSourceList();
 }
 
 void Net::ComputeFanout() {

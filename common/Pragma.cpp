@@ -48,7 +48,8 @@ void IndexPragma::Print(std::ostream& out) const {
 void NamePragma::Print(std::ostream& out) const { out << "%name: " << name_ << "%"; }
 
 PragmaList::~PragmaList() {
-  for (Pragma* lists[2] = {first_, defaults_}; Pragma* p : lists) {
+  Pragma* chains[2] = {first_, defaults_};
+  for (Pragma* p : chains) {
     while (p) {
       Pragma* next = p->next_;
       delete p;
@@ -109,16 +110,11 @@ IndexListPragma* PragmaList::RemoveAwaited() {
   return nullptr;
 }
 
-int PragmaList::SourceCount() const {
-  int n = 0;
-  for (Pragma* p = first_; p; p = p->next_) n += p->Kind() == LC_PRAGMA;
-  return n;
-}
-
-const SourcePragma* PragmaList::SourceAt(int i) const {
+std::vector<const SourcePragma*> PragmaList::GetSourceList() const {
+  std::vector<const SourcePragma*> sources;
   for (Pragma* p = first_; p; p = p->next_)
-    if (p->Kind() == LC_PRAGMA && i-- == 0) return static_cast<const SourcePragma*>(p);
-  return nullptr;
+    if (p->Kind() == LC_PRAGMA) sources.push_back(static_cast<const SourcePragma*>(p));
+  return sources;
 }
 
 void PragmaList::PrintPragmaList(std::ostream& out) const {

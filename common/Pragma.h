@@ -5,6 +5,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "common/Index.h"
 
@@ -137,8 +138,7 @@ class PragmaList {
   // Takes the first "awaited:" pragma out (the presence flag stays set); null if none.
   IndexListPragma* RemoveAwaited();
   // Every "lc:" pragma, in order (borrowed from this list).
-  int SourceCount() const;
-  const SourcePragma* SourceAt(int i) const;
+  std::vector<const SourcePragma*> GetSourceList() const;
   void PrintPragmaList(std::ostream& out) const;
 
  private:

@@ -43,6 +43,9 @@ class MessagePackage {
 
   void Arg(long n) { arguments_.Append(n); }
   void Arg(int n) { Arg(static_cast<long>(n)); }
+  void Arg(long long n) { Arg(static_cast<long>(n)); }
+  void Arg(unsigned n) { Arg(static_cast<long>(n)); }
+  void Arg(unsigned long n) { Arg(static_cast<long>(n)); }
   void Arg(const char* s) { arguments_.Append(s ? s : ""); }
   void Arg(const std::string& s) { Arg(s.c_str()); }
   template <class A, class B>
@@ -54,6 +57,7 @@ class MessagePackage {
   void AddListArg(long n) { listArguments_.AddToLast(n); }
   void AddListArg(int n) { AddListArg(static_cast<long>(n)); }
   void AddListArg(const char* s) { listArguments_.AddToLast(s ? s : ""); }
+  void AddListArg(const std::string& s) { AddListArg(s.c_str()); }
 
   void FileLine(const char* file, int line);
   void FileLineColumn(const char* file, int line, int col);

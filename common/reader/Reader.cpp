@@ -151,27 +151,24 @@ class Parser {
     if (i.IsDefined() && !i.IsPredefined()) Refer(table, t);
     return i;
   }
-  IndexList TableIndexList(int table) {
-    IndexList list;
+  // empty | item ("," item)*, up to the ")" that closes it.
+  template <class List, class F>
+  List CommaList(F item) {
+    List list;
     if (Is(')')) return list;
-    list.Append(TableIndex(table));
+    list.Append(item());
     while (Is(',')) {
       Take();
-      list.Append(TableIndex(table));
+      list.Append(item());
     }
     return list;
   }
-  IndexList PlainIndexList() { return TableIndexList(-2); }
+  IndexList TableIndexList(int table) {
+    return CommaList<IndexList>([&] { return TableIndex(table); });
+  }
   Expression* ParseExpression(int depth);
   ExpressionList ParseExpressionList(int depth) {
-    ExpressionList list;
-    if (Is(')')) return list;
-    list.Append(ParseExpression(depth));
-    while (Is(',')) {
-      Take();
-      list.Append(ParseExpression(depth));
-    }
-    return list;
+    return CommaList<ExpressionList>([&] { return ParseExpression(depth); });
   }
   Expression* Adopt(Expression* e) { return module_->Adopt(e); }
   void CheckDepth(int depth) {
@@ -253,7 +250,6 @@ int Parser::TableSection(int table) const {
 }
 
 void Parser::Refer(int table, const Token& t) {
-  if (table == -2) return;  // a list of plain indexes
   Reference r{table, static_cast<int>(t.value), t.line, t.text};
   if (TableSection(table) < section_) CheckReference(r);
   else deferred_.push_back(r);
