@@ -104,8 +104,8 @@ void TestExpression::PrintJava(std::ostream& out) {
 }
 
 // The conditional form is written as Java's conditional operator, and the two
-// comparisons of the call form as infix comparisons: "if (c) {a} else {b}" and
-// "==(a, b)" are no Java expressions.
+// comparisons of the call form (the string comparisons) as a comparison of
+// values: "if (c) {a} else {b}" and "==(a, b)" are no Java expressions.
 void FunctionCallExpression::PrintJava(std::ostream& out) {
   int form = 0;
   const char* text = nullptr;
@@ -113,9 +113,17 @@ void FunctionCallExpression::PrintJava(std::ostream& out) {
     const PredefinedFunction& f = Predefined(function_);
     form = f.form;
     text = f.text;
-    if (form == 0 && (std::string(text) == "==" || std::string(text) == "!=")) form = 1;
   }
   auto it = arguments_.begin();
+  if (form == 0 && text && (std::string(text) == "==" || std::string(text) == "!=")) {
+    if (arguments_.Size() != 2) javagen::SystemErrorWrongArgumentCount("infix function needs 2 arguments");
+    out << (text[0] == '!' ? "!" : "") << "java.util.Objects.equals(";
+    (*it)->PrintJava(out);
+    out << ", ";
+    (*++it)->PrintJava(out);
+    out << ")";
+    return;
+  }
   if (form == 2) {
     if (arguments_.Size() != 3) javagen::SystemErrorWrongArgumentCount("cond function needs 3 arguments");
     out << "(";

@@ -194,7 +194,7 @@ class FullAction_22 extends FullAction {
 class FullAction_23 extends FullAction {
    public int  runAction(Full mFull) {
    int res = -1;
-   if ((mFull.SVal_11 == mFull.SVal_11) == true) {
+   if (java.util.Objects.equals(mFull.SVal_11, mFull.SVal_11) == true) {
    res = OcMachine.TRUETEST;
    } else {
    res = OcMachine.FALSETEST;
