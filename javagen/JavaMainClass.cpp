@@ -102,15 +102,13 @@ void PrintConstants(std::ostream& out) {
   out << "\n";
 }
 
-std::string InitialValue(const Index& type) { return JavaDefault(type); }
-
 void PrintVariables(std::ostream& out) {
   SmallBanner(out, M() + " Variables definition ");
   for (int i = 0; i < VariableCount(); ++i) {
     common::Variable* v = VariableAt(i);
     if (!v) continue;
     out << "protected " << JavaType(v->GetType()) << " " << kT << VariableName(v->GetIndex()) << " = "
-        << InitialValue(v->GetType()) << ";\n";
+        << JavaDefault(v->GetType()) << ";\n";
   }
   out << "\n";
 }

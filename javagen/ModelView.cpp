@@ -26,10 +26,6 @@ int VariableCount() { return TableCount(common::VARIABLES); }
 int StateCount() { return common::ModuleValues().states; }
 int StartState() { return common::ModuleValues().startState; }
 int GeneratedActionCount() { return common::ModuleValues().generatedActions; }
-bool IsSequentialModule() {
-  common::Module* m = common::CurrentModule();
-  return m && m->IsSequential();
-}
 
 common::Type* TypeAt(int n) { return common::TypeByNumber(n); }
 common::Constant* ConstantAt(int n) { return common::ConstantByNumber(n); }

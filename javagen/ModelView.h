@@ -21,7 +21,6 @@ int VariableCount();
 int StateCount();
 int StartState();
 int GeneratedActionCount();
-bool IsSequentialModule();
 
 common::Type* TypeAt(int n);
 common::Constant* ConstantAt(int n);
