@@ -1,0 +1,3 @@
+class FullExecStatusQ extends FullExecStatusQ_A {
+      void  startExecQ(Full mFull){}
+}

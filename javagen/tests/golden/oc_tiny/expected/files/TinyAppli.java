@@ -1,0 +1,9 @@
+// ---------------------
+// Main function definition
+// ---------------------
+public class TinyAppli {
+   public static void main (String[] argv) {
+
+   Tiny mTiny = new Tiny();
+   }
+}

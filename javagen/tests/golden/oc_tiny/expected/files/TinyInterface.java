@@ -1,0 +1,11 @@
+// ---------------------
+// Interface class
+// ---------------------
+class TinyInterface {
+
+// output signal functions
+   public void  outO() {
+   System.out.println(
+"O");
+   }
+}

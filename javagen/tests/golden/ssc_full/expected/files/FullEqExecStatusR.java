@@ -1,0 +1,3 @@
+class FullEqExecStatusR extends FullEqExecStatusR_A {
+      void  startExecR(FullEq mFullEq){}
+}

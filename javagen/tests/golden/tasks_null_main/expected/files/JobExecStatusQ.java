@@ -1,0 +1,3 @@
+class JobExecStatusQ extends JobExecStatusQ_A {
+      void  startExecQ(Job mJob){}
+}

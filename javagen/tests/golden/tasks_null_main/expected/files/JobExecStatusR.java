@@ -1,0 +1,3 @@
+class JobExecStatusR extends JobExecStatusR_A {
+      void  startExecR(Job mJob, int E1, boolean E2){}
+}
