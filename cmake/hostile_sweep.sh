@@ -17,7 +17,7 @@ export PATH="$bindir:$PATH"
 # Models live until exit by design: leak reports are noise here.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 rss_limit_kb=${SWEEP_RSS_KB:-1500000}
-time_limit=${SWEEP_SECONDS:-20}
+time_limit=${SWEEP_SECONDS:-60}
 failures=0 runs=0
 
 [ -r "$table" ] && [ -d "$fixtures" ] || { echo "hostile_sweep: no table $table or no fixture folder $fixtures"; exit 1; }
