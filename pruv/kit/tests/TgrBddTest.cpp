@@ -50,6 +50,8 @@ struct BinaryCase {
   std::function<Tgr_Bdd(const Tgr_Bdd&, const Tgr_Bdd&)> op;
   std::function<uint64_t(uint64_t, uint64_t)> table;
 };
+// Failures and test listings name the case (the raw bytes would say nothing).
+void PrintTo(const BinaryCase& c, std::ostream* os) { *os << c.name; }
 
 const BinaryCase kBinary[] = {
     {"And", Tgr_BddAnd, [](uint64_t a, uint64_t b) { return a & b; }},

@@ -50,6 +50,27 @@ TEST_F(BddfTest, WritesTheLayoutWorkedOutByHand) {
   EXPECT_EQ(WriteBddf(Machine(kToggle)), kToggleBddf);
 }
 
+// Tens of thousands of vertices that no output needs get their variables only
+// when the machine is saved, one at a time, while the node table is full of
+// the earlier ones: the package must grow under them without a collection in
+// the middle of its growth.
+TEST_F(BddfTest, ManyVerticesPlacedWhileSavingReadBack) {
+  std::string blif = ".model many\n.inputs a\n.outputs y\n.names a y\n1 1\n";
+  for (int k = 0; k < 43000; ++k) blif += ".names a b" + std::to_string(k) + "\n1 1\n";
+  blif += ".end\n";
+  Tgr_Network* net = ReadBlifText(blif);
+  ASSERT_NE(net, nullptr);
+  Tgr_Fsm* fsm = Tgr_FsmCreate(net, Tgr_NetworkGetInitialStateSet(net), Tgr_BddOne());
+  Tgr_FsmBuildVertexToBddTable(fsm);
+  int status = 0;
+  std::string text = WriteBddf(fsm, &status);
+  ASSERT_EQ(status, 1);
+  EXPECT_NE(text.find(".vars: 43002\n"), std::string::npos);
+  Tgr_Fsm* back = ReadBddf(text);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(Tgr_NetworkGetVertexList(Tgr_FsmGetNetwork(back)).size(), 43002u);
+}
+
 TEST_F(BddfTest, WriteReadWriteIsIdentical) {
   const char* circuits[] = {
       kToggle,
@@ -123,6 +144,8 @@ struct Refusal {
   std::string text;
   std::string output;  // what the reader prints on the standard output
 };
+// Failures and test listings name the case (the raw bytes would say nothing).
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
 
 const std::string kHead = ".bddf: t\n.vars: 2\n0: a\n1: b\n";  // lines 1 to 4
 

@@ -37,6 +37,8 @@ struct BlifCase {
   std::string text;
   std::function<Tgr_Bdd(Tgr_Network*)> expected;  // the function of output "o"
 };
+// Failures and test listings name the case (the raw bytes would say nothing).
+void PrintTo(const BlifCase& c, std::ostream* os) { *os << c.name; }
 
 const BlifCase kBlifCases[] = {
     {"ContinuationAndComments",
@@ -152,6 +154,7 @@ struct BlifError {
   std::string text;
   std::string message;
 };
+void PrintTo(const BlifError& c, std::ostream* os) { *os << c.name; }
 
 const BlifError kBlifErrors[] = {
     {"RowWidth", ".model m\n.inputs a b\n.outputs o\n.names a b o\n1 1\n.end\n",
