@@ -347,10 +347,15 @@ Tgr_Fsm* BddfReader::Read() {
       outputs_.clear();
     }
   }
-  bool defined = false;
+  // A network with vertices but no combinational output (inputs only, say) is a
+  // machine without logic: it needs neither BDDs nor definitions.
+  bool defined = false, needed = false;
   for (Tgr_Vertex* v : net_->vertices)
     if (v->kind == TGR_VERTEX_COMBINATIONAL) defined = true;
-  if (outputs_.empty() && !defined) Error("Cannot build FSM with no BDD and no network");
+  for (Tgr_Vertex* v : combOutputs)
+    if (!v->clock) needed = true;
+  if (outputs_.empty() && !defined && (needed || net_->vertices.empty()))
+    Error("Cannot build FSM with no BDD and no network");
   if (outputs_.empty()) {
     // The machine is built from the definitions: each needs its fanins defined.
     for (Tgr_Vertex* v : net_->vertices) {
@@ -363,7 +368,7 @@ Tgr_Fsm* BddfReader::Read() {
   }
 
   Tgr_Fsm* fsm = Tgr_FsmCreate(net_, Tgr_NetworkGetInitialStateSet(net_), care_);
-  if (!outputs_.empty()) {
+  if (!outputs_.empty() || !needed) {  // a machine without logic has its (empty) table
     Tgr_VertexToBddTable& table = Tgr_FsmGetVertexToBddTableForUpdate(fsm);
     for (auto& e : outputs_) table.Set(e.first, e.second);
   }
@@ -463,6 +468,10 @@ int Tgr_BddfFileWrite(FILE* file, Tgr_Fsm* fsm) {
       Tgr_TransactionAbort("No BDD associated with vertex %s\n", v->name.c_str());
     }
     combOutputs.push_back(v);
+  }
+  if (net->vertices.empty()) {
+    std::fprintf(stderr, "Cannot write in BDDF format a machine without vertices: the reader could not read it back\n");
+    return 0;
   }
   // Names the reader would refuse are never written.
   if (!Tgr_BddfNameIsReadable(net->name)) {

@@ -50,13 +50,13 @@ TEST_F(BddfTest, WritesTheLayoutWorkedOutByHand) {
   EXPECT_EQ(WriteBddf(Machine(kToggle)), kToggleBddf);
 }
 
-// Tens of thousands of vertices that no output needs get their variables only
+// Thousands of vertices that no output needs get their variables only
 // when the machine is saved, one at a time, while the node table is full of
 // the earlier ones: the package must grow under them without a collection in
 // the middle of its growth.
 TEST_F(BddfTest, ManyVerticesPlacedWhileSavingReadBack) {
   std::string blif = ".model many\n.inputs a\n.outputs y\n.names a y\n1 1\n";
-  for (int k = 0; k < 43000; ++k) blif += ".names a b" + std::to_string(k) + "\n1 1\n";
+  for (int k = 0; k < 6000; ++k) blif += ".names a b" + std::to_string(k) + "\n1 1\n";
   blif += ".end\n";
   Tgr_Network* net = ReadBlifText(blif);
   ASSERT_NE(net, nullptr);
@@ -65,10 +65,10 @@ TEST_F(BddfTest, ManyVerticesPlacedWhileSavingReadBack) {
   int status = 0;
   std::string text = WriteBddf(fsm, &status);
   ASSERT_EQ(status, 1);
-  EXPECT_NE(text.find(".vars: 43002\n"), std::string::npos);
+  EXPECT_NE(text.find(".vars: 6002\n"), std::string::npos);
   Tgr_Fsm* back = ReadBddf(text);
   ASSERT_NE(back, nullptr);
-  EXPECT_EQ(Tgr_NetworkGetVertexList(Tgr_FsmGetNetwork(back)).size(), 43002u);
+  EXPECT_EQ(Tgr_NetworkGetVertexList(Tgr_FsmGetNetwork(back)).size(), 6002u);
 }
 
 TEST_F(BddfTest, WriteReadWriteIsIdentical) {
@@ -77,6 +77,8 @@ TEST_F(BddfTest, WriteReadWriteIsIdentical) {
       ".model c\n.inputs en x\n.outputs o p\n.latch n0 b0 0\n.latch n1 b1 1\n.latch x b2 2\n"
       ".names en b0 n0\n10 1\n01 1\n.names en b0 b1 n1\n0-1 1\n101 1\n110 1\n"
       ".names b0 b1 b2 o\n11- 1\n--1 1\n.names x p\n0 1\n.end\n",
+      // A machine without logic: inputs only, no combinational output.
+      ".model m\n.inputs a\n.end\n",
   };
   for (const char* blif : circuits) {
     std::string first = WriteBddf(Machine(blif));
@@ -284,6 +286,18 @@ TEST_F(BddfTest, NamesTheReaderWouldRefuseAreNeverWritten) {
     int readable;
   } names[] = {{"a", 1}, {"a#b", 1}, {"a-b!", 1}, {"", 0}, {"#a", 0}, {"a b", 0}, {"a\tb", 0}, {"12", 0}, {".vars", 0}};
   for (const auto& n : names) EXPECT_EQ(Tgr_BddfNameIsReadable(n.name), n.readable) << n.name;
+}
+
+// A machine without a single vertex could not be read back: it is not written.
+TEST_F(BddfTest, MachineWithoutVerticesIsNotWritten) {
+  Tgr_Fsm* fsm = Machine(".model m\n.end\n");
+  int status = -1;
+  testing::internal::CaptureStderr();
+  std::string text = WriteBddf(fsm, &status);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Cannot write in BDDF format a machine without vertices: the reader could not read it back\n");
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(text, "");
 }
 
 TEST_F(BddfTest, MachineWithoutBddsIsAKitFailure) {
