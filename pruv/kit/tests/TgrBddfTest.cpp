@@ -196,6 +196,8 @@ const Refusal kRefusals[] = {
      "***SYNTAX ERROR at line 10: syntax error\n"},
     {"SectionsOutOfOrder", kHead + ".bdds: 1\n.outputs: 1\n0: a\n.inputs: 1\n0: b\n",
      "***SYNTAX ERROR at line 8: syntax error\n"},
+    {"BinaryName", kHead + ".bdds: 1\n.inputs: 1\n0: \x7f\x01zz\xff\n",
+     "***SYNTAX ERROR at line 7: undefined vertex: \\x7f\\x01zz\\xff\n"},
     {"LatchDataInputMissing", kHead + ".bdds: 1\n.latches: 1\n0: zz b NIL 0\n",
      "***SYNTAX ERROR at line 7: undefined vertex: zz\n"},
     {"SelfReference", kHead + ".bdds: 2\n1: 0 1 0\n", "***SYNTAX ERROR at line 6: bdd node 1 used before its definition\n"},
