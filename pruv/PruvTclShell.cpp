@@ -54,6 +54,9 @@ void ShellExit(ClientData status) {
   Tcl_Channel out = Tcl_GetStdChannel(TCL_STDOUT);
   bool lost = shellOutputLost || (out != nullptr && Tcl_Flush(out) != TCL_OK);
   if (lost) std::fprintf(stderr, "*** pruv: cannot write the standard output\n");
+  // What Tcl's own exit does: the exit handlers run and every open channel is
+  // flushed and closed (files a script opened and did not close).
+  Tcl_Finalize();
   if (!FlushStandardStreams()) lost = true;
   std::exit(lost && code == 0 ? 1 : code);
 }
