@@ -117,7 +117,9 @@ std::string CompleteBlifName(const std::string& word) {
 Personality OptionAnalysis(int& argc, char**& argv) {
   pruvVerboseHandler.SetStream(nullptr);
   Personality personality = PersonalityOf(argc > 0 ? argv[0] : "");
-  programName = personality == Personality::Tamrel ? "tamrel" : personality == Personality::Vornek ? "vornek" : "pruv";
+  programName = personality == Personality::Tamrel   ? "tamrel"
+                : personality == Personality::Vornek ? "vornek"
+                                                     : "pruv";
   switch (personality) {
     case Personality::Tamrel:
       InitializeTgrEnvironment();

@@ -41,14 +41,14 @@ int& UsedVars() {
   return used;
 }
 
+int FreeNodes() { return bdd_getallocnum() - bdd_getnodenum(); }
+
 // Adds count variables to the package. An extension makes two nodes per
 // variable and pushes each new node on the package's stack before it is
 // stored there, so a collection during the extension marks from a slot not yet
 // written. Room for the new nodes is therefore made beforehand (a collection,
 // then growth of the node table), and the extension is cut into pieces that fit
 // the free nodes and the package's limit per call.
-int FreeNodes() { return bdd_getallocnum() - bdd_getnodenum(); }
-
 void ExtendPackage(int count) {
   constexpr int kMaxPerCall = 0x3FFF;
   while (count > 0) {

@@ -220,7 +220,8 @@ Tgr_Fsm* BddfReader::Read() {
       std::string name = Name();
       if (i >= varCount_) Error("incorrect combinational input number: " + std::to_string(i));
       if (vars_.count(i)) Error("combinational input #" + std::to_string(i) + " declared twice");
-      if (Tgr_NetworkGetVertexByName(net_, name.c_str()) != nullptr) Error("vertex declared twice: " + TgrShown(name));
+      if (Tgr_NetworkGetVertexByName(net_, name.c_str()) != nullptr)
+        Error("vertex declared twice: " + TgrShown(name));
       Tgr_Vertex* v = Tgr_NetworkCreateVertex(net_, name.c_str());
       inEntryOrder.push_back(v->label);
       vars_[i] = v->label;
@@ -361,10 +362,12 @@ Tgr_Fsm* BddfReader::Read() {
     for (Tgr_Vertex* v : net_->vertices) {
       if (v->kind == TGR_VERTEX_COMBINATIONAL)
         for (Tgr_Vertex* f : Tgr_VertexGetFanins(v))
-          if (f->kind == TGR_VERTEX_UNDEFINED && !f->clock) Error("vertex without definition: " + TgrShown(f->name));
+          if (f->kind == TGR_VERTEX_UNDEFINED && !f->clock)
+            Error("vertex without definition: " + TgrShown(f->name));
     }
     for (Tgr_Vertex* v : combOutputs)
-      if (v->kind == TGR_VERTEX_UNDEFINED && !v->clock) Error("vertex without definition: " + TgrShown(v->name));
+      if (v->kind == TGR_VERTEX_UNDEFINED && !v->clock)
+        Error("vertex without definition: " + TgrShown(v->name));
   }
 
   Tgr_Fsm* fsm = Tgr_FsmCreate(net_, Tgr_NetworkGetInitialStateSet(net_), care_);

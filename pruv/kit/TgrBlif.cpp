@@ -262,7 +262,8 @@ Tgr_Network* BlifReader::Read() {
     // read it; clocks stay undefined: they name the latches' control, not logic.
     for (Tgr_Vertex* v : net_->vertices) {
       if (v->kind == TGR_VERTEX_UNDEFINED && !v->clock) {
-        std::fprintf(stderr, "BLIF warning: signal %s is never driven, read as constant 0\n", TgrShown(v->name).c_str());
+        std::fprintf(stderr, "BLIF warning: signal %s is never driven, read as constant 0\n",
+                     TgrShown(v->name).c_str());
         Tgr_NetworkSetCombinational(net_, v, {});
       }
     }

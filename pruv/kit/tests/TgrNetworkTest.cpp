@@ -167,7 +167,8 @@ const BlifError kBlifErrors[] = {
     {"EmptyFile", "", "BLIF error at line 1: the file holds no model and no logic\n"},
     {"OnlyCommentsAndEnd", "# nothing here\n\n.end\n", "BLIF error at line 3: the file holds no model and no logic\n"},
     // Bytes of a binary file are shown escaped, and long words cut.
-    {"BinaryBytes", "\x7f" "ELF\x02\x01\xff\n", "BLIF error at line 1: unexpected text \\x7fELF\\x02\\x01\\xff outside a table\n"},
+    {"BinaryBytes", "\x7f" "ELF\x02\x01\xff\n",
+     "BLIF error at line 1: unexpected text \\x7fELF\\x02\\x01\\xff outside a table\n"},
     {"LongWord", std::string(200, 'z') + "\n",
      "BLIF error at line 1: unexpected text " + std::string(80, 'z') + "... outside a table\n"},
     {"RowWidth", ".model m\n.inputs a b\n.outputs o\n.names a b o\n1 1\n.end\n",
