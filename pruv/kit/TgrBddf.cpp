@@ -357,7 +357,7 @@ Tgr_Fsm* BddfReader::Read() {
     if (!v->clock) needed = true;
   if (outputs_.empty() && !defined && (needed || net_->vertices.empty()))
     Error("Cannot build FSM with no BDD and no network");
-  if (outputs_.empty()) {
+  if (outputs_.empty() && needed) {
     // The machine is built from the definitions: each needs its fanins defined.
     for (Tgr_Vertex* v : net_->vertices) {
       if (v->kind == TGR_VERTEX_COMBINATIONAL)

@@ -290,6 +290,18 @@ TEST_F(BddfTest, NamesTheReaderWouldRefuseAreNeverWritten) {
   for (const auto& n : names) EXPECT_EQ(Tgr_BddfNameIsReadable(n.name), n.readable) << n.name;
 }
 
+// No combinational output needs o, whose definition reads q, which has none:
+// the machine needs no definition and reads back as it was saved.
+TEST_F(BddfTest, DefinitionNoOutputNeedsReadsBack) {
+  const std::string saved =
+      "# BDDF generated from fsm\n.bddf: t\n.vars: 2\n0: q\n1: o\n.bdds: 1\n.cOutputs: 0\n.clocks: 0\n"
+      ".inputs: 0\n.outputs: 0\n.latches: 0\n.combVertices: 1\n0: o - 0 -\n.inputCareSet: 1\n0: 0\n"
+      ".reachableStates: 1\n0: 0\n.reachableTrace: 1\n0: 0\n.end\n";
+  Tgr_Fsm* fsm = ReadBddf(saved);
+  ASSERT_NE(fsm, nullptr);
+  EXPECT_EQ(WriteBddf(fsm), saved);
+}
+
 // A machine without a single vertex could not be read back: it is not written.
 TEST_F(BddfTest, MachineWithoutVerticesIsNotWritten) {
   Tgr_Fsm* fsm = Machine(".model m\n.end\n");

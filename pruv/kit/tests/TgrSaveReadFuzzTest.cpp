@@ -4,6 +4,7 @@
 // directory (the build tree under CTest) and the failure names its seed.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <stdexcept>
@@ -71,21 +72,23 @@ class SaveReadFuzzTest : public ::testing::Test {
     Tgr_FsmBuildVertexToBddTable(fsm);
     return WriteBddf(fsm, status);
   }
-  static std::string SaveMustReadBack(Tgr_Fsm* fsm, const std::string& input, unsigned seed) {
+  // The failure is reported once the streams are no longer captured.
+  std::string SaveMustReadBack(Tgr_Fsm* fsm, const std::string& input, unsigned seed) {
     int status = 0;
     std::string saved = Save(fsm, &status);
     if (status != 1) return "";
     Tgr_Fsm* back = ReadBddf(saved);
-    if (back == nullptr || Save(back, &status) != saved) {
+    if ((back == nullptr || Save(back, &status) != saved) && failure_.empty()) {
       std::ofstream("fuzz_failing_input.txt") << input;
       std::ofstream("fuzz_failing_save.bddf") << saved;
-      ADD_FAILURE() << "seed " << seed << ": a saved bddf does not read back the same; input kept in "
-                    << "fuzz_failing_input.txt, its save in fuzz_failing_save.bddf";
+      failure_ = "seed " + std::to_string(seed) + ": a saved bddf does not read back the same; input kept in " +
+                 "fuzz_failing_input.txt, its save in fuzz_failing_save.bddf";
     }
     return saved;
   }
 
   Tgr_FailureHandler previous_ = nullptr;
+  std::string failure_;
 };
 
 // Quiet runs of one reader or writer: the refusals print their lines.
@@ -99,9 +102,16 @@ auto Quietly(F f) {
   return r;
 }
 
+// The number of seeds: 300, or PRUV_FUZZ_SEEDS for a longer run.
+unsigned SeedCount() {
+  const char* given = std::getenv("PRUV_FUZZ_SEEDS");
+  unsigned long n = given != nullptr ? std::strtoul(given, nullptr, 10) : 0;
+  return n > 0 ? static_cast<unsigned>(n) : 300u;
+}
+
 TEST_F(SaveReadFuzzTest, EverySavedBddfReadsBack) {
   int saves = 0;
-  for (unsigned seed = 1; seed <= 300; ++seed) {
+  for (unsigned seed = 1, last = SeedCount(); seed <= last; ++seed) {
     std::mt19937 rng(seed);
     std::string blif = kSeeds[seed % (sizeof kSeeds / sizeof *kSeeds)];
     for (int edits = 1 + static_cast<int>(rng() % 3); edits > 0; --edits) blif = Mutate(blif, rng);
@@ -130,6 +140,7 @@ TEST_F(SaveReadFuzzTest, EverySavedBddfReadsBack) {
       });
     }
   }
+  EXPECT_EQ(failure_, "");
   EXPECT_GT(saves, 50) << "the mutants must mostly stay circuits";
 }
 
