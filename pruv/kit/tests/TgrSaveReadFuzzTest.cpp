@@ -55,6 +55,14 @@ std::string Mutate(const std::string& text, std::mt19937& rng) {
   return t;
 }
 
+// A machine and its network, deleted together (long runs read many).
+void Delete(Tgr_Fsm* fsm) {
+  if (fsm == nullptr) return;
+  Tgr_Network* net = Tgr_FsmGetNetwork(fsm);
+  Tgr_FsmDelete(fsm);
+  Tgr_NetworkDelete(net);
+}
+
 class SaveReadFuzzTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -84,6 +92,7 @@ class SaveReadFuzzTest : public ::testing::Test {
       failure_ = "seed " + std::to_string(seed) + ": a saved bddf does not read back the same; input kept in " +
                  "fuzz_failing_input.txt, its save in fuzz_failing_save.bddf";
     }
+    Delete(back);
     return saved;
   }
 
@@ -102,16 +111,18 @@ auto Quietly(F f) {
   return r;
 }
 
-// The number of seeds: 300, or PRUV_FUZZ_SEEDS for a longer run.
-unsigned SeedCount() {
-  const char* given = std::getenv("PRUV_FUZZ_SEEDS");
+// The seeds: 1 to 300, or PRUV_FUZZ_SEEDS of them from PRUV_FUZZ_FIRST on for a
+// longer run.
+unsigned FromEnvironment(const char* name, unsigned otherwise) {
+  const char* given = std::getenv(name);
   unsigned long n = given != nullptr ? std::strtoul(given, nullptr, 10) : 0;
-  return n > 0 ? static_cast<unsigned>(n) : 300u;
+  return n > 0 ? static_cast<unsigned>(n) : otherwise;
 }
 
 TEST_F(SaveReadFuzzTest, EverySavedBddfReadsBack) {
   int saves = 0;
-  for (unsigned seed = 1, last = SeedCount(); seed <= last; ++seed) {
+  unsigned first = FromEnvironment("PRUV_FUZZ_FIRST", 1);
+  for (unsigned seed = first, last = first - 1 + FromEnvironment("PRUV_FUZZ_SEEDS", 300); seed <= last; ++seed) {
     std::mt19937 rng(seed);
     std::string blif = kSeeds[seed % (sizeof kSeeds / sizeof *kSeeds)];
     for (int edits = 1 + static_cast<int>(rng() % 3); edits > 0; --edits) blif = Mutate(blif, rng);
@@ -120,7 +131,9 @@ TEST_F(SaveReadFuzzTest, EverySavedBddfReadsBack) {
         Tgr_Network* net = ReadBlifText(blif);
         if (net == nullptr) return "";
         Tgr_Fsm* fsm = Tgr_FsmCreate(net, Tgr_NetworkGetInitialStateSet(net), Tgr_BddOne());
-        return SaveMustReadBack(fsm, blif, seed);
+        std::string text = SaveMustReadBack(fsm, blif, seed);
+        Delete(fsm);
+        return text;
       } catch (const KitFailure&) {
         return "";  // a combinational cycle, say: refused, not saved
       }
@@ -134,6 +147,7 @@ TEST_F(SaveReadFuzzTest, EverySavedBddfReadsBack) {
         try {
           Tgr_Fsm* fsm = ReadBddf(bddf);
           if (fsm != nullptr) SaveMustReadBack(fsm, bddf, seed);
+          Delete(fsm);
         } catch (const KitFailure&) {
         }
         return 0;
