@@ -35,9 +35,11 @@ std::vector<char*> tclArgv;
 
 bool IsOption(const char* word) { return word[0] == '-'; }
 
+// The name the program was called by, for its own last line.
+const char* programName = "pruv";
+
 [[noreturn]] void EndWith(int status) {
-  std::cout.flush();
-  std::fflush(stdout);
+  if (!FlushStandardStreams() && status == 0) status = 1;
   std::exit(status);
 }
 
@@ -115,6 +117,9 @@ std::string CompleteBlifName(const std::string& word) {
 Personality OptionAnalysis(int& argc, char**& argv) {
   pruvVerboseHandler.SetStream(nullptr);
   Personality personality = PersonalityOf(argc > 0 ? argv[0] : "");
+  programName = personality == Personality::Tamrel   ? "tamrel"
+                : personality == Personality::Vornek ? "vornek"
+                                                     : "pruv";
   switch (personality) {
     case Personality::Tamrel:
       InitializeTgrEnvironment();
@@ -272,6 +277,18 @@ void PruvOutOfStore() {
   ::_exit(1);
 }
 
+bool FlushStandardStreams() {
+  std::cout.flush();
+  bool outLost = std::fflush(stdout) != 0 || std::ferror(stdout) != 0 || std::cout.fail();
+  std::cerr.flush();
+  bool errLost = std::fflush(stderr) != 0 || std::ferror(stderr) != 0 || std::cerr.fail();
+  if (outLost || errLost) {
+    std::fprintf(stderr, "*** %s: cannot write the standard %s\n", programName, outLost ? "output" : "error");
+    std::fflush(stderr);
+  }
+  return !outLost && !errLost;
+}
+
 std::string GuiScriptName() {
   const char* lib = std::getenv("PRUV_LIB");
   if (lib) return std::string(lib) + "/pruv-src.tcl";
@@ -285,9 +302,9 @@ int PruvMain(int argc, char** argv) {
   const char* relation = relationFileName ? relationFileName->c_str() : nullptr;
   switch (personality) {
     case Personality::Tamrel:
-      return RunTamrelProcessor(blif, relation) == 1 ? 1 : 0;
+      return RunTamrelProcessor(blif, relation) == 1 || !FlushStandardStreams() ? 1 : 0;
     case Personality::Vornek:
-      return RunVornekProcessor(blif, relation) == 1 ? 1 : 0;
+      return RunVornekProcessor(blif, relation) == 1 || !FlushStandardStreams() ? 1 : 0;
     case Personality::Pruv:
       break;
   }

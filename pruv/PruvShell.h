@@ -58,6 +58,10 @@ int RunVornekProcessor(const char* blifFile, const char* relationFile);
 // Null until GUI mode is linked in; pruv then refuses GUI mode with a clear error.
 extern int (*StartGuiMode)(int argc, char** argv, const std::string& scriptName);
 
+// Flushes the standard streams at the end of the program: false when something
+// written to them was lost, after one line on the error stream saying so.
+bool FlushStandardStreams();
+
 // The whole program; returns the exit status (the Tcl shell never returns).
 int PruvMain(int argc, char** argv);
 

@@ -2,7 +2,10 @@
 // the batch shell.
 #include "pruv/PruvTclShell.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "pruv/PruvShell.h"
@@ -21,14 +24,53 @@ int ChildAppInit(Tcl_Interp* interp) {
     // The names are quoted as Tcl words, so no file name is ever run as script.
     std::string script = "read_blif " + TclWord(*blifFileName);
     if (relationFileName) script += " " + TclWord(*relationFileName);
-    // The result is not looked at: read_blif reports its own failures.
-    Tcl_Eval(interp, script.c_str());
+    // read_blif reports the failures of reading itself; a command that fails
+    // as a command (unknown, wrong arguments) is reported here.
+    if (Tcl_Eval(interp, script.c_str()) != TCL_OK)
+      std::fprintf(stderr, "*** pruv: start-up command \"%s\" failed: %s\n", script.c_str(),
+                   Tcl_GetStringResult(interp));
     Tcl_ResetResult(interp);
   }
   return TCL_OK;
 }
 
+namespace {
+// Output lost on the way (a puts to a full device) makes the shell's status 1.
+bool shellOutputLost = false;
+
+// Tcl's own output goes through its channels: a puts that fails reports
+// "error writing" to the script, which may go on; the end of the shell
+// flushes the channel and asks the standard streams too.
+int RecordingPuts(ClientData original, Tcl_Interp* interp, int objc, Tcl_Obj* const objv[]) {
+  auto* info = static_cast<Tcl_CmdInfo*>(original);
+  int code = info->objProc(info->objClientData, interp, objc, objv);
+  if (code == TCL_ERROR && std::strncmp(Tcl_GetStringResult(interp), "error writing", 13) == 0)
+    shellOutputLost = true;
+  return code;
+}
+
+void ShellExit(ClientData status) {
+  int code = static_cast<int>(reinterpret_cast<std::intptr_t>(status));
+  Tcl_Channel out = Tcl_GetStdChannel(TCL_STDOUT);
+  bool lost = shellOutputLost || (out != nullptr && Tcl_Flush(out) != TCL_OK);
+  if (lost) std::fprintf(stderr, "*** pruv: cannot write the standard output\n");
+  // What Tcl's own exit does: the exit handlers run and every open channel is
+  // flushed and closed (files a script opened and did not close).
+  Tcl_Finalize();
+  if (!FlushStandardStreams()) lost = true;
+  std::exit(lost && code == 0 ? 1 : code);
+}
+
+int BatchAppInit(Tcl_Interp* interp) {
+  static Tcl_CmdInfo puts;
+  if (Tcl_GetCommandInfo(interp, "puts", &puts) && puts.isNativeObjectProc)
+    Tcl_CreateObjCommand(interp, "puts", RecordingPuts, &puts, nullptr);
+  return ChildAppInit(interp);
+}
+}  // namespace
+
 void RunBatchShell(int argc, char** argv) {
-  Tcl_Main(argc, argv, ChildAppInit);
-  std::exit(0);
+  Tcl_SetExitProc(ShellExit);
+  Tcl_Main(argc, argv, BatchAppInit);
+  ShellExit(nullptr);
 }

@@ -29,15 +29,55 @@ std::vector<Tgr_Label>& VarLabels() {
   return labels;
 }
 
-// count new BuDDy variables at the end of the order; returns the first.
+// The package sizes its internal stack of protected nodes from its variable
+// count (two entries per variable), while some of its operations nest two
+// recursions and need four entries per level of their operands. The kit
+// therefore keeps the package's count at least twice the number of variables it
+// hands out, so that no operation can run past the end of that stack.
+constexpr int kReserveSlack = 64;
+
+int& UsedVars() {
+  static int used = 0;
+  return used;
+}
+
+int FreeNodes() { return bdd_getallocnum() - bdd_getnodenum(); }
+
+// Adds count variables to the package. An extension makes two nodes per
+// variable and pushes each new node on the package's stack before it is
+// stored there, so a collection during the extension marks from a slot not yet
+// written. Room for the new nodes is therefore made beforehand (a collection,
+// then growth of the node table), and the extension is cut into pieces that fit
+// the free nodes and the package's limit per call.
+void ExtendPackage(int count) {
+  constexpr int kMaxPerCall = 0x3FFF;
+  while (count > 0) {
+    int wanted = 2 * std::min(count, kMaxPerCall) + kReserveSlack;
+    if (FreeNodes() < wanted) bdd_gbc();
+    while (FreeNodes() < wanted) {
+      int before = bdd_getallocnum();
+      bdd_noderesize(1);
+      if (bdd_getallocnum() == before) break;  // the table is at its limit
+    }
+    int piece = std::min({count, kMaxPerCall, std::max(1, (FreeNodes() - kReserveSlack) / 2)});
+    if (bdd_varnum() == 0)
+      bdd_setvarnum(piece);
+    else
+      bdd_extvarnum(piece);
+    count -= piece;
+  }
+}
+
+// count new variables at the end of the order; returns the first.
 int NewVars(int count) {
   TgrEnsureStarted();
-  int first = bdd_varnum();
+  int first = UsedVars();
   if (count <= 0) return first;
-  if (first == 0)
-    bdd_setvarnum(count);
-  else
-    bdd_extvarnum(count);
+  int needed = 2 * (first + count) + kReserveSlack;
+  constexpr int kPackageMaxVars = 0x1FFFFF;
+  if (bdd_varnum() < needed)
+    ExtendPackage(std::max(needed, std::min(2 * bdd_varnum(), kPackageMaxVars)) - bdd_varnum());
+  UsedVars() = first + count;
   VarLabels().resize(static_cast<std::size_t>(first + count), nullptr);
   return first;
 }

@@ -150,7 +150,7 @@ class BddfReader {
   }
   Tgr_Vertex* Existing(const std::string& name) {
     Tgr_Vertex* v = Tgr_NetworkGetVertexByName(net_, name.c_str());
-    if (v == nullptr) Error("undefined vertex: " + name);
+    if (v == nullptr) Error("undefined vertex: " + TgrShown(name));
     return v;
   }
   Tgr_Bdd Edge(bool insideNodeTable);
@@ -220,7 +220,8 @@ Tgr_Fsm* BddfReader::Read() {
       std::string name = Name();
       if (i >= varCount_) Error("incorrect combinational input number: " + std::to_string(i));
       if (vars_.count(i)) Error("combinational input #" + std::to_string(i) + " declared twice");
-      if (Tgr_NetworkGetVertexByName(net_, name.c_str()) != nullptr) Error("vertex declared twice: " + name);
+      if (Tgr_NetworkGetVertexByName(net_, name.c_str()) != nullptr)
+        Error("vertex declared twice: " + TgrShown(name));
       Tgr_Vertex* v = Tgr_NetworkCreateVertex(net_, name.c_str());
       inEntryOrder.push_back(v->label);
       vars_[i] = v->label;
@@ -347,23 +348,30 @@ Tgr_Fsm* BddfReader::Read() {
       outputs_.clear();
     }
   }
-  bool defined = false;
+  // A network with vertices but no combinational output (inputs only, say) is a
+  // machine without logic: it needs neither BDDs nor definitions.
+  bool defined = false, needed = false;
   for (Tgr_Vertex* v : net_->vertices)
     if (v->kind == TGR_VERTEX_COMBINATIONAL) defined = true;
-  if (outputs_.empty() && !defined) Error("Cannot build FSM with no BDD and no network");
-  if (outputs_.empty()) {
+  for (Tgr_Vertex* v : combOutputs)
+    if (!v->clock) needed = true;
+  if (outputs_.empty() && !defined && (needed || net_->vertices.empty()))
+    Error("Cannot build FSM with no BDD and no network");
+  if (outputs_.empty() && needed) {
     // The machine is built from the definitions: each needs its fanins defined.
     for (Tgr_Vertex* v : net_->vertices) {
       if (v->kind == TGR_VERTEX_COMBINATIONAL)
         for (Tgr_Vertex* f : Tgr_VertexGetFanins(v))
-          if (f->kind == TGR_VERTEX_UNDEFINED && !f->clock) Error("vertex without definition: " + f->name);
+          if (f->kind == TGR_VERTEX_UNDEFINED && !f->clock)
+            Error("vertex without definition: " + TgrShown(f->name));
     }
     for (Tgr_Vertex* v : combOutputs)
-      if (v->kind == TGR_VERTEX_UNDEFINED && !v->clock) Error("vertex without definition: " + v->name);
+      if (v->kind == TGR_VERTEX_UNDEFINED && !v->clock)
+        Error("vertex without definition: " + TgrShown(v->name));
   }
 
   Tgr_Fsm* fsm = Tgr_FsmCreate(net_, Tgr_NetworkGetInitialStateSet(net_), care_);
-  if (!outputs_.empty()) {
+  if (!outputs_.empty() || !needed) {  // a machine without logic has its (empty) table
     Tgr_VertexToBddTable& table = Tgr_FsmGetVertexToBddTableForUpdate(fsm);
     for (auto& e : outputs_) table.Set(e.first, e.second);
   }
@@ -463,6 +471,10 @@ int Tgr_BddfFileWrite(FILE* file, Tgr_Fsm* fsm) {
       Tgr_TransactionAbort("No BDD associated with vertex %s\n", v->name.c_str());
     }
     combOutputs.push_back(v);
+  }
+  if (net->vertices.empty()) {
+    std::fprintf(stderr, "Cannot write in BDDF format a machine without vertices: the reader could not read it back\n");
+    return 0;
   }
   // Names the reader would refuse are never written.
   if (!Tgr_BddfNameIsReadable(net->name)) {

@@ -1,5 +1,6 @@
 // The BLIF reader of the kit: one model with inputs, outputs, clocks, tables
 // and latches; comments, continuation lines and lines of any length.
+#include <algorithm>
 #include <cstring>
 #include <unordered_set>
 
@@ -7,6 +8,16 @@
 #include "pruv/kit/TgrNetwork.h"
 
 namespace {
+
+// Directives whose meaning the reader cannot keep: a netlist using them would be
+// read as another circuit. Other unknown directives (timing, don't-care sets)
+// change nothing of the circuit and are skipped.
+bool ChangesTheCircuit(const std::string& directive) {
+  static const char* const kRefused[] = {".subckt", ".gate", ".mlatch", ".search", ".start_kiss", ".blackbox"};
+  for (const char* d : kRefused)
+    if (directive == d) return true;
+  return false;
+}
 
 class BlifReader {
  public:
@@ -75,7 +86,7 @@ Tgr_Vertex* BlifReader::Vertex(const std::string& name) {
 }
 
 bool BlifReader::Define(Tgr_Vertex* v) {
-  if (!defined_.insert(v).second) return Fail("signal " + v->name + " is defined twice");
+  if (!defined_.insert(v).second) return Fail("signal " + TgrShown(v->name) + " is defined twice");
   return true;
 }
 
@@ -133,10 +144,12 @@ bool BlifReader::ReadNames(const std::vector<std::string>& words, std::vector<st
       plane = next[0];
       value = next[1];
     }
-    if (plane.size() != inputs.size()) return Fail("a table row of " + words.back() + " has the wrong width");
+    if (plane.size() != inputs.size())
+      return Fail("a table row of " + TgrShown(words.back()) + " has the wrong width");
     if (value != "0" && value != "1") return Fail("a table output value is 0 or 1");
     int v = value[0] - '0';
-    if (outputValue >= 0 && v != outputValue) return Fail("table " + words.back() + " mixes on-set and off-set rows");
+    if (outputValue >= 0 && v != outputValue)
+      return Fail("table " + TgrShown(words.back()) + " mixes on-set and off-set rows");
     outputValue = v;
     Tgr_LiteralList cube;
     for (std::size_t k = 0; k < plane.size(); ++k) {
@@ -145,7 +158,7 @@ bool BlifReader::ReadNames(const std::vector<std::string>& words, std::vector<st
       else if (plane[k] == '0')
         cube.push_back({inputs[k], 0});
       else if (plane[k] != '-')
-        return Fail(std::string("bad character '") + plane[k] + "' in a table row");
+        return Fail("bad character '" + TgrShown(std::string(1, plane[k])) + "' in a table row");
     }
     cubes.push_back(cube);
   }
@@ -157,13 +170,14 @@ bool BlifReader::ReadNames(const std::vector<std::string>& words, std::vector<st
 Tgr_Network* BlifReader::Read() {
   std::vector<std::string> words, next;
   net_ = Tgr_NetworkCreate("");
-  bool haveModel = false, pending = false;
+  bool haveModel = false, pending = false, anyLogic = false;
   while (!failed_ && (pending || NextLine(words))) {
     if (pending) {
       words.swap(next);
       pending = false;
     }
     const std::string& d = words[0];
+    if (d == ".inputs" || d == ".outputs" || d == ".clock" || d == ".names" || d == ".latch") anyLogic = true;
     if (d == ".model") {
       if (haveModel) break;  // the first model only
       haveModel = true;
@@ -176,7 +190,7 @@ Tgr_Network* BlifReader::Read() {
           Tgr_NetworkDeclareInput(net_, v);
         } else if (d == ".outputs") {
           if (v->output) {
-            Fail("output " + words[k] + " is declared twice");
+            Fail("output " + TgrShown(words[k]) + " is declared twice");
             break;
           }
           Tgr_NetworkDeclareOutput(net_, v);
@@ -200,7 +214,7 @@ Tgr_Network* BlifReader::Read() {
       if (rest == 1 || rest == 3) {
         const std::string& iv = words.back();
         if (iv.size() != 1 || iv[0] < '0' || iv[0] > '3') {
-          Fail("latch initial value " + iv + " is not 0, 1, 2 or 3");
+          Fail("latch initial value " + TgrShown(iv) + " is not 0, 1, 2 or 3");
           break;
         }
         init = iv[0] - '0';
@@ -210,7 +224,7 @@ Tgr_Network* BlifReader::Read() {
         bool known = false;
         for (const char* t : types) known = known || words[3] == t;
         if (!known) {
-          Fail("latch type " + words[3] + " is not fe, re, ah, al or as");
+          Fail("latch type " + TgrShown(words[3]) + " is not fe, re, ah, al or as");
           break;
         }
         if (words[4] != "NIL") control = Vertex(words[4]);
@@ -220,8 +234,11 @@ Tgr_Network* BlifReader::Read() {
       Tgr_NetworkSetLatch(net_, out, Vertex(words[1]), control, init);
     } else if (d == ".end") {
       break;
+    } else if (ChangesTheCircuit(d)) {
+      Fail("directive " + d + " is not supported: the netlist must be one flat model of tables and latches");
     } else if (d[0] == '.') {
-      std::fprintf(stderr, "BLIF warning at line %lu: directive %s is not supported, ignored\n", line_, d.c_str());
+      std::fprintf(stderr, "BLIF warning at line %lu: directive %s is not supported, ignored\n", line_,
+                   TgrShown(d).c_str());
       // Skip the rows that belong to the directive; the external don't-care
       // network of ".exdc" runs to the end of the model.
       bool toEnd = d == ".exdc";
@@ -233,15 +250,20 @@ Tgr_Network* BlifReader::Read() {
         }
       }
     } else {
-      Fail("unexpected text " + d + " outside a table");
+      Fail("unexpected text " + TgrShown(d) + " outside a table");
     }
+  }
+  if (!failed_ && !haveModel && !anyLogic) {
+    line_ = std::max(1ul, lineNumber_);
+    Fail("the file holds no model and no logic");
   }
   if (!failed_) {
     // A signal that nothing drives reads as constant 0, as other BLIF tools
     // read it; clocks stay undefined: they name the latches' control, not logic.
     for (Tgr_Vertex* v : net_->vertices) {
       if (v->kind == TGR_VERTEX_UNDEFINED && !v->clock) {
-        std::fprintf(stderr, "BLIF warning: signal %s is never driven, read as constant 0\n", v->name.c_str());
+        std::fprintf(stderr, "BLIF warning: signal %s is never driven, read as constant 0\n",
+                     TgrShown(v->name).c_str());
         Tgr_NetworkSetCombinational(net_, v, {});
       }
     }
@@ -255,6 +277,28 @@ Tgr_Network* BlifReader::Read() {
 }
 
 }  // namespace
+
+// Input text as it is quoted in a message: bytes that are not printable ASCII
+// escaped as \xNN, and long texts cut.
+std::string TgrShown(const std::string& text) {
+  constexpr std::size_t kShownLength = 80;
+  std::string shown;
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    if (k == kShownLength) {
+      shown += "...";
+      break;
+    }
+    unsigned char c = static_cast<unsigned char>(text[k]);
+    if (c < 0x20 || c >= 0x7f) {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02x", c);
+      shown += hex;
+    } else {
+      shown += static_cast<char>(c);
+    }
+  }
+  return shown;
+}
 
 bool TgrReadWholeFile(FILE* file, std::string& text) {
   char chunk[65536];

@@ -16,6 +16,9 @@
 
 extern "C" {
 BDD bdd_makeset(int*, int);
+// Grows the node table as the package does when it runs out of nodes; the
+// package exports it without declaring it in its header.
+void bdd_noderesize(int doRehash);
 }
 
 constexpr BDD bddtrue = 1;   // the package's constant nodes

@@ -42,6 +42,9 @@ class Tgr_Network {
   ~Tgr_Network();
 };
 
+// Input text as a message quotes it: bytes that are not printable ASCII
+// escaped as \xNN, and a long text cut.
+std::string TgrShown(const std::string& text);
 // Reads the rest of a stream into text; false on a read error.
 bool TgrReadWholeFile(FILE* file, std::string& text);
 // Ensures the BDD package runs.

@@ -106,11 +106,14 @@ Tgr_FailureHandler Tgr_SetFailureHandler(Tgr_FailureHandler handler) {
 }
 
 void Tgr_TransactionAbort(const char* format, ...) {
+  // The text is a diagnostic: it goes to the error stream, after what the
+  // standard output holds so far.
+  std::fflush(stdout);
   va_list args;
   va_start(args, format);
-  std::vfprintf(stdout, format, args);
+  std::vfprintf(stderr, format, args);
   va_end(args);
-  std::fflush(stdout);
+  std::fflush(stderr);
   if (failureHandler != nullptr) failureHandler();
   std::exit(1);
 }

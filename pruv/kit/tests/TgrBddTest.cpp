@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "pruv/kit/TgrBuddy.h"
+#include "pruv/kit/TgrInternal.h"
 #include "pruv/kit/tests/TgrTestSupport.h"
 
 namespace {
@@ -50,6 +51,8 @@ struct BinaryCase {
   std::function<Tgr_Bdd(const Tgr_Bdd&, const Tgr_Bdd&)> op;
   std::function<uint64_t(uint64_t, uint64_t)> table;
 };
+// Failures and test listings name the case (the raw bytes would say nothing).
+void PrintTo(const BinaryCase& c, std::ostream* os) { *os << c.name; }
 
 const BinaryCase kBinary[] = {
     {"And", Tgr_BddAnd, [](uint64_t a, uint64_t b) { return a & b; }},
@@ -497,6 +500,32 @@ TEST_F(BddTest, CharacteristicFunctionsKeepOrApplyRenaming) {
     EXPECT_EQ(space.ToTable(Tgr_CbfGetEquivalentBdd(Tgr_CbfSubtract(fa, plain))), ea & ~b);
     EXPECT_EQ(Tgr_CbfTestIsZero(Tgr_CbfSubtract(fa, fa)), 1);
     EXPECT_EQ(space.ToTable(Tgr_CbfGetEquivalentBdd(Tgr_CbfExist(fa, {space.vars[0]}))), ExistTable(ea, {space.vars[0]}));
+  }
+}
+
+// New variables while the node table has no free node left, or one: the
+// package must not collect in the middle of adding them (a collection there
+// marks from a slot of its stack not yet written; valgrind sees it).
+TEST_F(BddTest, VariablesCreatedWhenTheNodeTableIsFull) {
+  Tgr_Label top = Tgr_LabelCreate();
+  std::vector<int> below;
+  std::vector<Tgr_Bdd> held;
+  for (int spare = 0; spare < 2; ++spare) {
+    for (int k = 0; k < 400; ++k) below.push_back(TgrVar(Tgr_LabelCreate()));
+    // Each "top ? v_i : v_j" is one new node (or one made before); they are
+    // held until the end.
+    bdd_gbc();
+    BDD t = bdd_ithvar(TgrVar(top));
+    for (std::size_t i = 0; i < below.size(); ++i)
+      for (std::size_t j = 0; j < below.size(); ++j) {
+        if (i == j || bdd_getallocnum() - bdd_getnodenum() <= spare) continue;
+        held.push_back(Tgr_Bdd::FromRoot(bdd_ite(t, bdd_ithvar(below[i]), bdd_ithvar(below[j]))));
+      }
+    ASSERT_EQ(bdd_getallocnum() - bdd_getnodenum(), spare);
+    Tgr_Label made = Tgr_LabelCreate();
+    Tgr_Bdd both = Tgr_BddCreateAtomic(made) & Tgr_BddCreateAtomic(top);
+    EXPECT_EQ(Tgr_BddGetSupport(both).size(), 2u);
+    EXPECT_EQ(Tgr_BddGetOnsetSize(both, {made, top}), 1.0);
   }
 }
 

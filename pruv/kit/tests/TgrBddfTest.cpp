@@ -50,12 +50,35 @@ TEST_F(BddfTest, WritesTheLayoutWorkedOutByHand) {
   EXPECT_EQ(WriteBddf(Machine(kToggle)), kToggleBddf);
 }
 
+// Thousands of vertices that no output needs get their variables only
+// when the machine is saved, one at a time, while the node table is full of
+// the earlier ones: the package must grow under them without a collection in
+// the middle of its growth.
+TEST_F(BddfTest, ManyVerticesPlacedWhileSavingReadBack) {
+  std::string blif = ".model many\n.inputs a\n.outputs y\n.names a y\n1 1\n";
+  for (int k = 0; k < 6000; ++k) blif += ".names a b" + std::to_string(k) + "\n1 1\n";
+  blif += ".end\n";
+  Tgr_Network* net = ReadBlifText(blif);
+  ASSERT_NE(net, nullptr);
+  Tgr_Fsm* fsm = Tgr_FsmCreate(net, Tgr_NetworkGetInitialStateSet(net), Tgr_BddOne());
+  Tgr_FsmBuildVertexToBddTable(fsm);
+  int status = 0;
+  std::string text = WriteBddf(fsm, &status);
+  ASSERT_EQ(status, 1);
+  EXPECT_NE(text.find(".vars: 6002\n"), std::string::npos);
+  Tgr_Fsm* back = ReadBddf(text);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(Tgr_NetworkGetVertexList(Tgr_FsmGetNetwork(back)).size(), 6002u);
+}
+
 TEST_F(BddfTest, WriteReadWriteIsIdentical) {
   const char* circuits[] = {
       kToggle,
       ".model c\n.inputs en x\n.outputs o p\n.latch n0 b0 0\n.latch n1 b1 1\n.latch x b2 2\n"
       ".names en b0 n0\n10 1\n01 1\n.names en b0 b1 n1\n0-1 1\n101 1\n110 1\n"
       ".names b0 b1 b2 o\n11- 1\n--1 1\n.names x p\n0 1\n.end\n",
+      // A machine without logic: inputs only, no combinational output.
+      ".model m\n.inputs a\n.end\n",
   };
   for (const char* blif : circuits) {
     std::string first = WriteBddf(Machine(blif));
@@ -123,6 +146,8 @@ struct Refusal {
   std::string text;
   std::string output;  // what the reader prints on the standard output
 };
+// Failures and test listings name the case (the raw bytes would say nothing).
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
 
 const std::string kHead = ".bddf: t\n.vars: 2\n0: a\n1: b\n";  // lines 1 to 4
 
@@ -171,6 +196,8 @@ const Refusal kRefusals[] = {
      "***SYNTAX ERROR at line 10: syntax error\n"},
     {"SectionsOutOfOrder", kHead + ".bdds: 1\n.outputs: 1\n0: a\n.inputs: 1\n0: b\n",
      "***SYNTAX ERROR at line 8: syntax error\n"},
+    {"BinaryName", kHead + ".bdds: 1\n.inputs: 1\n0: \x7f\x01zz\xff\n",
+     "***SYNTAX ERROR at line 7: undefined vertex: \\x7f\\x01zz\\xff\n"},
     {"LatchDataInputMissing", kHead + ".bdds: 1\n.latches: 1\n0: zz b NIL 0\n",
      "***SYNTAX ERROR at line 7: undefined vertex: zz\n"},
     {"SelfReference", kHead + ".bdds: 2\n1: 0 1 0\n", "***SYNTAX ERROR at line 6: bdd node 1 used before its definition\n"},
@@ -261,6 +288,30 @@ TEST_F(BddfTest, NamesTheReaderWouldRefuseAreNeverWritten) {
     int readable;
   } names[] = {{"a", 1}, {"a#b", 1}, {"a-b!", 1}, {"", 0}, {"#a", 0}, {"a b", 0}, {"a\tb", 0}, {"12", 0}, {".vars", 0}};
   for (const auto& n : names) EXPECT_EQ(Tgr_BddfNameIsReadable(n.name), n.readable) << n.name;
+}
+
+// No combinational output needs o, whose definition reads q, which has none:
+// the machine needs no definition and reads back as it was saved.
+TEST_F(BddfTest, DefinitionNoOutputNeedsReadsBack) {
+  const std::string saved =
+      "# BDDF generated from fsm\n.bddf: t\n.vars: 2\n0: q\n1: o\n.bdds: 1\n.cOutputs: 0\n.clocks: 0\n"
+      ".inputs: 0\n.outputs: 0\n.latches: 0\n.combVertices: 1\n0: o - 0 -\n.inputCareSet: 1\n0: 0\n"
+      ".reachableStates: 1\n0: 0\n.reachableTrace: 1\n0: 0\n.end\n";
+  Tgr_Fsm* fsm = ReadBddf(saved);
+  ASSERT_NE(fsm, nullptr);
+  EXPECT_EQ(WriteBddf(fsm), saved);
+}
+
+// A machine without a single vertex could not be read back: it is not written.
+TEST_F(BddfTest, MachineWithoutVerticesIsNotWritten) {
+  Tgr_Fsm* fsm = Machine(".model m\n.end\n");
+  int status = -1;
+  testing::internal::CaptureStderr();
+  std::string text = WriteBddf(fsm, &status);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Cannot write in BDDF format a machine without vertices: the reader could not read it back\n");
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(text, "");
 }
 
 TEST_F(BddfTest, MachineWithoutBddsIsAKitFailure) {

@@ -37,6 +37,8 @@ struct BlifCase {
   std::string text;
   std::function<Tgr_Bdd(Tgr_Network*)> expected;  // the function of output "o"
 };
+// Failures and test listings name the case (the raw bytes would say nothing).
+void PrintTo(const BlifCase& c, std::ostream* os) { *os << c.name; }
 
 const BlifCase kBlifCases[] = {
     {"ContinuationAndComments",
@@ -88,8 +90,8 @@ struct BlifWarning {
 
 TEST_F(NetworkTest, WarningsAreReportedAndReadingGoesOn) {
   const BlifWarning rows[] = {
-      {".model m\n.inputs a\n.outputs o\n.subckt x y=a\n.names a o\n1 1\n.end\n",
-       "BLIF warning at line 4: directive .subckt is not supported, ignored\n", false},
+      {".model m\n.inputs a\n.outputs o\n.area 12\n.names a o\n1 1\n.end\n",
+       "BLIF warning at line 4: directive .area is not supported, ignored\n", false},
       {".model m\n.outputs o\n.names x o\n1 1\n.end\n",
        "BLIF warning: signal x is never driven, read as constant 0\n", true},
   };
@@ -152,8 +154,23 @@ struct BlifError {
   std::string text;
   std::string message;
 };
+void PrintTo(const BlifError& c, std::ostream* os) { *os << c.name; }
 
 const BlifError kBlifErrors[] = {
+    // Netlists that would be read as another circuit, and files without a circuit.
+    {"Subcircuit", ".model m\n.inputs a\n.outputs y\n.subckt inv x=a y=y\n.end\n",
+     "BLIF error at line 4: directive .subckt is not supported: the netlist must be one flat model of tables and "
+     "latches\n"},
+    {"LibraryGate", ".model m\n.inputs a\n.outputs y\n.gate inv A=a O=y\n.end\n",
+     "BLIF error at line 4: directive .gate is not supported: the netlist must be one flat model of tables and "
+     "latches\n"},
+    {"EmptyFile", "", "BLIF error at line 1: the file holds no model and no logic\n"},
+    {"OnlyCommentsAndEnd", "# nothing here\n\n.end\n", "BLIF error at line 3: the file holds no model and no logic\n"},
+    // Bytes of a binary file are shown escaped, and long words cut.
+    {"BinaryBytes", "\x7f" "ELF\x02\x01\xff\n",
+     "BLIF error at line 1: unexpected text \\x7fELF\\x02\\x01\\xff outside a table\n"},
+    {"LongWord", std::string(200, 'z') + "\n",
+     "BLIF error at line 1: unexpected text " + std::string(80, 'z') + "... outside a table\n"},
     {"RowWidth", ".model m\n.inputs a b\n.outputs o\n.names a b o\n1 1\n.end\n",
      "BLIF error at line 5: a table row of o has the wrong width\n"},
     {"MixedPlanes", ".model m\n.inputs a\n.outputs o\n.names a o\n1 1\n0 0\n.end\n",
@@ -310,7 +327,7 @@ TEST_F(NetworkTest, CombinationalCycleIsAKitFailure) {
         InstallExitingFailureHandler();
         Tgr_FsmBuildVertexToBddTable(fsm);
       },
-      testing::ExitedWithCode(1), "failure handler ran");
+      testing::ExitedWithCode(1), "^Combinational cycle through vertex [op]\nfailure handler ran\n$");
 }
 
 TEST_F(NetworkTest, EditsRenameSplitAndDeclare) {
