@@ -72,6 +72,7 @@ int RunVornekProcessor(const char* blifFile, const char* relationFile) {
   vnkVerboseHandler.Print(7);
   fsm->SetReachableInfo();
   PrintReachableStateNumber(fsm);
-  // The emission check of the output list follows here.
+  // A scenario file that cannot be opened has ended the program (error 6).
+  fsm->CheckEmission(*fsm->GetStateSpaceBdd(), condition);
   return 0;
 }

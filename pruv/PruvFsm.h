@@ -46,6 +46,8 @@ constexpr int PRUV_SIGNAL_STATUS = 4;
 
 typedef std::vector<std::string> PruvNameList;
 
+class InputCareSet;
+
 class BlifFile {
  public:
   explicit BlifFile(const char* fileName);
@@ -170,6 +172,21 @@ class PruvFsm : public TgrFsm {
   // Number of reachable states (cached).
   double GetStateSpaceSize();
 
+  // Emission checks of the output lists PRUV_ONE and PRUV_ZERO: 0 when every
+  // output was handled, 1 when a scenario file could not be opened. The reachable
+  // states are taken from the machine; the first argument is not read.
+  int CheckEmission(const Tgr_Bdd& stateSpace, InputCareSet& care);
+  // Writes the scenario file of an output: 1 when written, 0 when it cannot be opened.
+  int SaveInputSequence(const char* outputName, const char* verdict,
+                        const std::vector<Tgr_LiteralList>& inputSequence);
+  // Idle-forever and termination checks: 1 (yes) or 0 (no); reachable states known.
+  int FsmMayIdle(const Tgr_Bdd& stateSpace, InputCareSet& care, const Tgr_Bdd& outputCondition);
+  int FsmMustIdle(const Tgr_Bdd& stateSpace);
+  int FsmMayExit(InputCareSet& care);
+  int FsmMustExit(const Tgr_Bdd& stateSpace, InputCareSet& care);
+  // The states at the end of arbitrarily long runs from stateSet whose moves avoid avoid.
+  Tgr_Bdd GetCycleSetBdd(const Tgr_Bdd& stateSet, const Tgr_Bdd& avoid);
+
   // Minimisation results, absent until computed.
   const Tgr_Bdd* GetEquivalenceBdd() const { return equivalence_ ? &*equivalence_ : nullptr; }
   void SetEquivalenceBdd(const Tgr_Bdd& e) { equivalence_ = e; }
@@ -241,6 +258,9 @@ Tgr_SubstList SubstitutionListCreateFromNetworks(Tgr_Network* a, Tgr_Network* b)
 // The function of a vertex over the combinational inputs: its variable for an
 // input or a latch, else its entry in the kit's vertex-to-BDD table (built on demand).
 Tgr_Bdd VertexFunction(Tgr_Fsm* fsm, const Tgr_Vertex* vertex);
+// The scenario file of an output: beside the BLIF file, the output name (made a
+// plain file name when it holds a "/") followed by ".kelv".
+std::string GetOutputFileName(const char* blifFileName, const char* outputName);
 // Ends the program through the kit failure path (error 16) on a broken invariant.
 [[noreturn]] void InternalError(const char* condition);
 // The image of care under the vector of the machine's output functions.

@@ -64,7 +64,16 @@ class PruvSafetyProperty : public PruvProperty {
 class PruvLivenessProperty : public PruvProperty {
  public:
   using PruvProperty::PruvProperty;
+  // The states at the end of arbitrarily long runs from the starting states whose
+  // every step avoids the goal; Zero when every run meets the goal.
+  Tgr_Bdd GetSccStateSetBdd();
 };
+
+// The next-state vector over the (state, input) pairs of from that the machine's
+// input care set allows and in which avoid does not hold, and the successor set
+// of those pairs (over the present-state variables).
+Tgr_Vbf GetTransitionFunction(PruvFsm* fsm, const Tgr_Cbf& from, const Tgr_Bdd& avoid);
+Tgr_Cbf GetNextGuidedStateSet(PruvFsm* fsm, const Tgr_Cbf& from, const Tgr_Bdd& avoid);
 
 // Breadth-first iteration over one property: computes the steps, or replays the
 // stored trace once the property knows its reachable states.
