@@ -213,6 +213,15 @@ class PruvFsm : public TgrFsm {
   const Tgr_BddArray& GetConstrainedLatchRelations();
   const Tgr_BddArray& GetConstrainedOutputRelations();
 
+  // After an abandoned minimisation: its partial results dropped, the machine as before.
+  void AbandonMinimisation();
+
+  // Test sequences to the reachable states missing from a reached-state file,
+  // on the machine or on its product with a sequential care set (reachable
+  // states computed), written to outputFile.
+  void GetTestCasesFromReachedStates(char* reachedFile, char* outputFile);
+  void GetTestCasesFromReachedStatesAndSeqdc(PruvFsm* product, char* reachedFile, char* outputFile);
+
   // The fc2 writer: the current machine, or its quotient after a minimisation.
   void SetStream(std::ostream* stream) { stream_ = stream; }
   void CloseStream() { stream_ = nullptr; }
