@@ -17,10 +17,20 @@ bool NameListHas(const PruvNameList& list, const std::string& name) {
 
 Tgr_Vertex* WorkOutputVertex(PruvFsm* fsm, Tgr_Vertex* workOutput) {
   if (!Tgr_VertexIsLatch(workOutput)) return workOutput;
-  // The latch handed its name to a combinational output holding its variable.
+  // The latch handed its name to a new combinational output holding its
+  // variable; that output was declared after the outputs of the file, and the
+  // signal classes do not hold it (an output of the file may copy the latch too).
   Tgr_Label x = Tgr_VertexGetLabel(workOutput);
-  for (Tgr_Vertex* out : Tgr_NetworkGetOutputList(fsm->GetNetwork())) {
-    if (!Tgr_VertexIsCombinational(out)) continue;
+  auto classified = [fsm](const Tgr_Vertex* v) {
+    for (const Tgr_VertexList* list : {&fsm->GetCtrlOutputVtxList(), &fsm->GetActionOutputVtxList(),
+                                       &fsm->GetTestOutputVtxList()})
+      if (std::find(list->begin(), list->end(), v) != list->end()) return true;
+    return v == fsm->GetRootReturnVtx() || v == fsm->GetHaltingVtx();
+  };
+  const Tgr_VertexList& outputs = Tgr_NetworkGetOutputList(fsm->GetNetwork());
+  for (auto it = outputs.rbegin(); it != outputs.rend(); ++it) {
+    Tgr_Vertex* out = *it;
+    if (!Tgr_VertexIsCombinational(out) || classified(out)) continue;
     const Tgr_CubeSet& cubes = Tgr_VertexGetCubeSet(out);
     if (cubes.size() == 1 && cubes[0].size() == 1 && cubes[0][0].label == x && cubes[0][0].polarity == 1)
       return out;
