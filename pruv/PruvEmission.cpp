@@ -125,6 +125,7 @@ std::string GetOutputFileName(const char* blifFileName, const char* outputName) 
 }
 
 int PruvFsm::CheckEmission(const Tgr_Bdd& /*stateSpace*/, InputCareSet& care) {
+  SetReachableInfo();  // known already when a command or vornek calls: nothing to do
   Tgr_FsmBuildVertexToBddTable(GetFsm());
   care.PutInStateSpace();
   const Tgr_Bdd q = care.GetInputCareSetBdd();

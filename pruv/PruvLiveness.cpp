@@ -68,6 +68,7 @@ Tgr_Bdd PruvFsm::GetCycleSetBdd(const Tgr_Bdd& stateSet, const Tgr_Bdd& avoid) {
 
 int PruvFsm::FsmMayIdle(const Tgr_Bdd& /*stateSpace*/, InputCareSet& care,
                         const Tgr_Bdd& outputCondition) {
+  SetReachableInfo();  // known already when a command calls: nothing to do
   care.PutInStateSpace();
   Tgr_FsmBuildVertexToBddTable(GetFsm());
   // The condition names the outputs' own variables: each is read as its output's
@@ -81,6 +82,7 @@ int PruvFsm::FsmMayIdle(const Tgr_Bdd& /*stateSpace*/, InputCareSet& care,
 }
 
 int PruvFsm::FsmMustExit(const Tgr_Bdd& /*stateSpace*/, InputCareSet& care) {
+  SetReachableInfo();  // known already when a command calls: nothing to do
   care.PutInStateSpace();
   Tgr_FsmBuildVertexToBddTable(GetFsm());
   BuildExitStateBdd();
@@ -90,6 +92,7 @@ int PruvFsm::FsmMustExit(const Tgr_Bdd& /*stateSpace*/, InputCareSet& care) {
 }
 
 int PruvFsm::FsmMayExit(InputCareSet& care) {
+  SetReachableInfo();  // known already when a command calls: nothing to do
   care.PutInStateSpace();
   BuildExitStateBdd();
   if (GetExitStateBdd().IsZero()) return 0;

@@ -1,4 +1,5 @@
-// Scenario file names and the input condition of the checks.
+// Scenario file names, the input condition of the checks and the cycle sets of
+// the idle check.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -98,6 +99,48 @@ TEST_F(InputConditionTest, NamesOfNoInputAreReportedAndLeaveTheCare) {
             "--- dulme: \"nosuch\" is a bad signal name\n"
             "--- dulme: \"o\" is a bad signal name\n");
   EXPECT_TRUE(care.GetInputCareSetBdd() == Var("b"));
+}
+
+// a is 0 in the initial state and 1 ever after; b follows a one step later:
+// the reachable states 00, 10, 11 run into 11, which repeats forever.
+class CycleSetTest : public InputConditionTest {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/pruvcycleXXXXXX";
+    dir_ = mkdtemp(pattern);
+    std::string path = dir_ + "/chain.blif";
+    std::ofstream(path) << ".model chain\n.inputs i\n.outputs o\n.latch one a 0\n"
+                           ".latch a b 0\n.names one\n1\n.names a b i o\n111 1\n.end\n";
+    ASSERT_EQ(InitialisePruvFsm(VORNEK_PROCESSOR, path.c_str(), nullptr), 0);
+    fsm_ = ThePruvFsmPtr;
+    testing::internal::CaptureStdout();
+    fsm_->SetReachableInfo();
+    testing::internal::GetCapturedStdout();
+  }
+};
+
+TEST_F(CycleSetTest, RunsWithoutEndEndInTheRepeatingState) {
+  const Tgr_Bdd space = *fsm_->GetStateSpaceBdd();
+  EXPECT_TRUE(space == (Var("a") | !Var("b")));
+  EXPECT_TRUE(fsm_->GetCycleSetBdd(space, Tgr_BddZero()) == (Var("a") & Var("b")));
+  // Moves out of 11 avoided: no run goes on forever.
+  EXPECT_TRUE(fsm_->GetCycleSetBdd(space, Var("a") & Var("b")).IsZero());
+  // Only the moves under i avoided: 11 still repeats under the other input.
+  EXPECT_TRUE(fsm_->GetCycleSetBdd(space, Var("i")) == (Var("a") & Var("b")));
+}
+
+TEST_F(CycleSetTest, GuidedSuccessorsSkipAvoidedPairs) {
+  const Tgr_Cbf start(!Var("a") & !Var("b"));
+  EXPECT_TRUE(Tgr_CbfGetEquivalentBdd(GetNextGuidedStateSet(fsm_, start, Tgr_BddZero())) ==
+              (Var("a") & !Var("b")));
+  EXPECT_TRUE(Tgr_CbfTestIsZero(GetNextGuidedStateSet(fsm_, start, Tgr_BddOne())));
+}
+
+TEST_F(CycleSetTest, MustIdleOnlyWithoutVisibleEmission) {
+  // o = a b i: emitted in 11 under i.
+  EXPECT_EQ(fsm_->FsmMustIdle(*fsm_->GetStateSpaceBdd()), 0);
+  fsm_->GetOutputNameList(PRUV_HIDE).push_back("o");
+  EXPECT_EQ(fsm_->FsmMustIdle(*fsm_->GetStateSpaceBdd()), 1);
 }
 
 }  // namespace

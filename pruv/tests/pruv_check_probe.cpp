@@ -90,6 +90,8 @@ int main(int argc, char** argv) {
   std::cout << "probe may_exit " << fsm->FsmMayExit(care) << '\n';
   std::cout << "probe may_idle " << fsm->FsmMayIdle(space, care, OutputCondition(fsm)) << '\n';
   std::cout << "probe must_idle " << fsm->FsmMustIdle(space) << '\n';
+  // Asked again once the exit states are known: the same answer.
+  std::cout << "probe must_exit_again " << fsm->FsmMustExit(space, care) << '\n';
   std::cout.flush();
   return 0;
 }

@@ -57,11 +57,44 @@ def next_state(circuit, names, state, vec):
     return tuple(value(d) for d, _, _ in circuit.latches), value
 
 
-def allowed_vectors(circuit, present, absent):
+def relation_image(path):
+    """The input relation of a relation file: its output names and the set of
+    value tuples its outputs take over all its input vectors."""
+    relation = parse_blif(path)
+    values = set()
+    for bits in itertools.product((0, 1), repeat=len(relation.inputs)):
+        value = relation.evaluate({}, dict(zip(relation.inputs, bits)))
+        values.add(tuple(value(o) for o in relation.outputs))
+    return tuple(relation.outputs), values
+
+
+def random_relation(rng, circuit, path):
+    """A relation file on one to three inputs of the circuit, driven by one or two
+    free variables of its own."""
+    names = rng.sample(circuit.inputs, rng.randint(1, min(3, len(circuit.inputs))))
+    free = ["rel_r%d" % k for k in range(rng.randint(1, 2))]
+    lines = [".model relation", ".inputs " + " ".join(free), ".outputs " + " ".join(names)]
+    for n in names:
+        fanin = rng.sample(free, rng.randint(1, len(free)))
+        lines.append(".names " + " ".join(fanin + [n]))
+        for _ in range(rng.randint(1, 2)):
+            lines.append("%s 1" % ''.join(rng.choice('01-') for _ in fanin))
+    lines.append(".end")
+    with open(path, "w") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+def allowed(vec, present, absent, relation):
+    if not all(vec[n] for n in present) or any(vec[n] for n in absent):
+        return False
+    return relation is None or tuple(vec[n] for n in relation[0]) in relation[1]
+
+
+def allowed_vectors(circuit, present, absent, relation=None):
     vectors = []
     for bits in itertools.product((0, 1), repeat=len(circuit.inputs)):
         vec = dict(zip(circuit.inputs, bits))
-        if all(vec[n] for n in present) and not any(vec[n] for n in absent):
+        if allowed(vec, present, absent, relation):
             vectors.append(vec)
     return vectors
 
@@ -121,14 +154,14 @@ def read_scenario(path, inputs):
     return steps, None
 
 
-def replay(circuit, steps, present, absent, output, want):
+def replay(circuit, steps, present, absent, output, want, relation=None):
     starts, names = initial_states(circuit)
     if len(starts) != 1:
         return "circuit has %d initial states" % len(starts)
     state = starts[0]
     for k, step in enumerate(steps):
         vec = {n: int(n in step) for n in circuit.inputs}
-        if not all(vec[n] for n in present) or any(vec[n] for n in absent):
+        if not allowed(vec, present, absent, relation):
             return "step %d breaks the input condition" % (k + 1)
         state, value = next_state(circuit, names, state, vec)
         if k == len(steps) - 1 and value(output) != want:
@@ -153,11 +186,11 @@ def run(command, cwd):
     return out.stdout, verdicts
 
 
-def check_run(circuit, cwd, blif, verdicts, present, absent, outputs, want):
+def check_run(circuit, cwd, blif, verdicts, present, absent, outputs, want, relation):
     problems = []
     possible = "POSSIBLY EMITTED" if want else "POSSIBLY NOT EMITTED"
     never = "NEVER EMITTED" if want else "ALWAYS EMITTED"
-    vectors = allowed_vectors(circuit, present, absent)
+    vectors = allowed_vectors(circuit, present, absent, relation)
     for output in outputs:
         depth = shortest_depth(circuit, vectors, output, want)
         verdict = verdicts.get(output)
@@ -181,7 +214,7 @@ def check_run(circuit, cwd, blif, verdicts, present, absent, outputs, want):
         if len(steps) != depth:
             problems.append("%s: scenario of %d steps, shortest %d" % (output, len(steps), depth))
             continue
-        error = replay(circuit, steps, present, absent, output, want)
+        error = replay(circuit, steps, present, absent, output, want, relation)
         if error:
             problems.append("%s: replay: %s" % (output, error))
     return problems
@@ -195,9 +228,15 @@ def check_circuit(vornek, probe, source, work, rng):
     circuit = parse_blif(os.path.join(work, blif))
     outputs = circuit.outputs
     problems = []
+    # Now and then an input relation file, which every step must respect.
+    relation, rel_args, rel_file = None, [], []
+    if rng.random() < 0.4:
+        random_relation(rng, circuit, os.path.join(work, "rel.blif"))
+        relation = relation_image(os.path.join(work, "rel.blif"))
+        rel_args, rel_file = ["-rel", "rel"], ["rel.blif"]
     # vornek on every output, no input condition.
-    _, verdicts = run([vornek, "-output", "{"] + outputs + ["}", blif], work)
-    problems += check_run(circuit, work, blif, verdicts, set(), set(), outputs, 1)
+    _, verdicts = run([vornek] + rel_args + ["-output", "{"] + outputs + ["}", blif], work)
+    problems += check_run(circuit, work, blif, verdicts, set(), set(), outputs, 1, relation)
     # Both lists under a random condition, each in its own run so that every
     # scenario is read before another replaces it.
     present = {n for n in circuit.inputs if rng.random() < 0.2}
@@ -211,8 +250,13 @@ def check_circuit(vornek, probe, source, work, rng):
         lists = []
         for o in outputs:
             lists += [flag, o]
-        _, verdicts = run([probe, "emission"] + condition + lists + [blif], work)
-        problems += check_run(circuit, work, blif, verdicts, present, absent, outputs, want)
+        out, verdicts = run([probe, "emission"] + condition + lists + [blif] + rel_file, work)
+        if "probe inconsistent" in out:
+            if allowed_vectors(circuit, present, absent, relation):
+                problems.append("the probe finds the condition inconsistent; it is not")
+            continue
+        problems += check_run(circuit, work, blif, verdicts, present, absent, outputs, want,
+                              relation)
     return problems
 
 

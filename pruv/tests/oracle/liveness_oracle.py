@@ -14,7 +14,8 @@ explicit state graph:
                   idle question when runs that avoid the condition are sought);
   must idle:      no reachable state emits a visible output under any input.
 The exit states are the successors of the reachable (state, input) pairs in
-which ROOT_RETURN_ holds. With --hand, each answer must come out both 0 and 1
+which ROOT_RETURN_ holds. Some circuits get a random input relation file, which
+bounds the reachable states and every move. With --hand, each answer must come out both 0 and 1
 over the hand circuits, so that none of them is tested on one value only.
 
 usage: liveness_oracle.py <check probe> <work dir> [--random N] [--seed S]
@@ -27,9 +28,10 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pruv_oracle import parse_blif, initial_states, explore  # noqa: E402
+from pruv_oracle import parse_blif, initial_states  # noqa: E402
 from emission_oracle import (allowed_vectors, next_state, parse_options,  # noqa: E402
-                             random_circuit, rename_tokens, run_cases)
+                             random_circuit, random_relation, relation_image, rename_tokens,
+                             run_cases)
 
 QUESTIONS = ("must_exit", "may_exit", "may_idle", "must_idle")
 
@@ -59,11 +61,21 @@ def reach(starts, edges):
     return seen
 
 
-def answers(circuit, present, absent, one, zero, hide):
-    rings, every, names = explore(circuit)
-    space = set(s for ring in rings for s in ring)
-    starts, _ = initial_states(circuit)
-    vectors = allowed_vectors(circuit, present, absent)
+def answers(circuit, present, absent, one, zero, hide, relation):
+    """The four answers; relation (or None) is the input relation of the machine,
+    which bounds its reachable states and every move."""
+    starts, names = initial_states(circuit)
+    every = allowed_vectors(circuit, set(), set(), relation)
+    space = set(starts)
+    todo = list(starts)
+    while todo:
+        s = todo.pop()
+        for vec in every:
+            nxt, _ = next_state(circuit, names, s, vec)
+            if nxt not in space:
+                space.add(nxt)
+                todo.append(nxt)
+    vectors = allowed_vectors(circuit, present, absent, relation)
     moves = {}  # state -> [(vector, successor, value function)]
     for s in space:
         moves[s] = []
@@ -139,6 +151,11 @@ def check_circuit(probe, source, work, rng, conditions, seen):
     shutil.copy(source, os.path.join(work, blif))
     circuit = parse_blif(os.path.join(work, blif))
     problems = []
+    relation, rel_file = None, []
+    if rng.random() < 0.3:
+        random_relation(rng, circuit, os.path.join(work, "rel.blif"))
+        relation = relation_image(os.path.join(work, "rel.blif"))
+        rel_file = ["rel.blif"]
     cases = [(set(), set(), set(), set(), set())]
     cases += [random_condition(rng, circuit) for _ in range(conditions)]
     for present, absent, one, zero, hide in cases:
@@ -147,9 +164,14 @@ def check_circuit(probe, source, work, rng, conditions, seen):
                             ("-zero", zero), ("-hide", hide)):
             for n in sorted(names):
                 args += [flag, n]
-        got = run_probe(probe, work, args + [blif])
-        want = answers(circuit, present, absent, one, zero, hide)
-        for q in QUESTIONS:
+        got = run_probe(probe, work, args + [blif] + rel_file)
+        if got.get("inconsistent"):
+            if allowed_vectors(circuit, present, absent, relation):
+                problems.append("the probe finds %s inconsistent; it is not" % ' '.join(args))
+            continue
+        want = answers(circuit, present, absent, one, zero, hide, relation)
+        want["must_exit_again"] = want["must_exit"]
+        for q in QUESTIONS + ("must_exit_again",):
             seen.setdefault(q, set()).add(want[q])
             if got.get(q) != want[q]:
                 problems.append("%s with %s: probe %s, oracle %d"
