@@ -104,10 +104,11 @@ std::optional<Tgr_Bdd> GetReachedStateBdd(PruvFsm* fsm, const char* fileName) {
     std::cerr << "*** pruv: Error: " << file.error << std::endl;
     return std::nullopt;
   }
+  // Every line has the right length now: no word reaches the kit's assertion.
   Tgr_Bdd states = Tgr_BddZero();
   for (const std::string& line : file.lines) {
     PruvSafePoint();
-    states = states | StateWordBdd(line, variables);
+    states = states | GetStateBddFromString(fsm, line.c_str());
   }
   return states;
 }

@@ -138,6 +138,29 @@ TEST_F(PruvCommandsTest, AbortOutsideACommandIsDropped) {
   EXPECT_EQ(gui_.str().find("EnableSignalSelection"), std::string::npos);
 }
 
+// "-naive" stays in force for the later calls without it.
+TEST_F(PruvCommandsTest, NaiveFlagIsNeverCleared) {
+  ASSERT_EQ(Run("read_blif " + dir_ + "/small.blif"), TCL_OK);
+  naiveTestCaseFlag = 0;
+  ASSERT_EQ(Run("get_fsm_tests -naive " + dir_ + "/none"), TCL_OK);
+  EXPECT_EQ(naiveTestCaseFlag, 1);
+  ASSERT_EQ(Run("get_fsm_tests " + dir_ + "/none"), TCL_OK);
+  EXPECT_EQ(naiveTestCaseFlag, 1);
+  naiveTestCaseFlag = 0;
+}
+
+// A state word: "-" is 0, "*" and every other character 1, in BDD order.
+TEST_F(PruvCommandsTest, StateWordsReadInBddOrder) {
+  ASSERT_EQ(Run("read_blif " + dir_ + "/small.blif"), TCL_OK);
+  PruvFsm* fsm = ThePruvFsmPtr;
+  Tgr_LabelList order = StateWordVariables(fsm);
+  ASSERT_EQ(order.size(), 2u);
+  EXPECT_LT(Tgr_LabelCompareOrder(order[0], order[1]), 0);
+  Tgr_Bdd first = Tgr_BddCreateAtomic(order[0]), second = Tgr_BddCreateAtomic(order[1]);
+  EXPECT_EQ(GetStateBddFromString(fsm, "*-"), first & !second);
+  EXPECT_EQ(GetStateBddFromString(fsm, "-x"), !first & second);
+}
+
 // The list arguments: cut at every single blank.
 TEST(FillSignalListWithString, CutsAtEverySingleBlank) {
   struct {
