@@ -84,6 +84,8 @@ StateFileLines ReadStateFileLines(const char* fileName, size_t width) {
                      std::to_string(width) + ")";
     result.lines.push_back(line);
   }
+  // A file that opens but cannot be read (a directory) is not read as empty.
+  if (in.bad()) result = StateFileLines();
   return result;
 }
 
