@@ -16,3 +16,5 @@ get_fsm_stats
 read_blif wide.blif
 reachable_states
 get_fsm_stats
+read_blif colon.blif
+save_fsm colon.bddf bddf
