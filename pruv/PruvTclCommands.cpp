@@ -245,7 +245,8 @@ int TclGetFsmTestCases(ClientData, Tcl_Interp* interp, int argc, const char** ar
       "Wrong # args: must be \"get_fsm_tests[-naive] reached_file [seqdc_file \"signal_name_list\"]\"";
   const int n = argc - 1;
   if (n < 1 || n > 4) return CommandFail(interp, usage);
-  const bool naive = std::strcmp(argv[1], "-naive") == 0;
+  // With one or three arguments the first is the reached-state file, whatever its name.
+  const bool naive = (n == 2 || n == 4) && std::strcmp(argv[1], "-naive") == 0;
   if ((n == 2 || n == 4) && !naive) return CommandFail(interp, usage);
   if (n == 3 && argv[1][0] == '-')
     return CommandFail(interp, "Bad args: must be \"get_fsm_tests[-naive] reached_file [seqdc_file]\"");
