@@ -158,7 +158,7 @@ TEST_F(PruvCommandsTest, StateWordsReadInBddOrder) {
   EXPECT_LT(Tgr_LabelCompareOrder(order[0], order[1]), 0);
   Tgr_Bdd first = Tgr_BddCreateAtomic(order[0]), second = Tgr_BddCreateAtomic(order[1]);
   EXPECT_EQ(GetStateBddFromString(fsm, "*-"), first & !second);
-  EXPECT_EQ(GetStateBddFromString(fsm, "-x"), !first & second);
+  EXPECT_EQ(GetStateBddFromString(fsm, "-x"), (!first) & second);
 }
 
 // The list arguments: cut at every single blank.
