@@ -18,3 +18,6 @@ reachable_states
 get_fsm_stats
 read_blif colon.blif
 save_fsm colon.bddf bddf
+read_blif counter.blif fixed.blif
+reachable_states
+signals -action yes
