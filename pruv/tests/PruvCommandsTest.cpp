@@ -48,6 +48,8 @@ class PruvCommandsTest : public testing::Test {
     toGui = &gui_;
     std::ofstream(dir_ + "/big.blif") << Counter(40);
     std::ofstream(dir_ + "/small.blif") << Counter(2);
+    // A care set whose reset never fires: the product has the machine's states.
+    std::ofstream(dir_ + "/care.blif") << ".model care\n.inputs en\n.outputs rst\n.names rst\n.end\n";
   }
   void TearDown() override {
     toGui = nullptr;
@@ -86,9 +88,18 @@ const char* const AbortReset =
 struct AbortCase {
   const char* name;
   const char* command;
+  const char* finished;  // a GUI line of a complete run, null when it sends none
 };
 
-class PruvAbortTest : public PruvCommandsTest, public testing::WithParamInterface<AbortCase> {};
+class PruvAbortTest : public PruvCommandsTest, public testing::WithParamInterface<AbortCase> {
+ protected:
+  // The command with @ standing for the test directory.
+  std::string Command() {
+    std::string command = GetParam().command;
+    for (size_t at; (at = command.find('@')) != std::string::npos;) command.replace(at, 1, dir_);
+    return command;
+  }
+};
 
 // Each interruptible command stops at a safe point of the breadth-first search:
 // TCL_OK, an empty result, the reset lines, the machine as before (its reachable
@@ -97,7 +108,7 @@ TEST_P(PruvAbortTest, CommandReturnsAndTheNextOneWorks) {
   ASSERT_EQ(Run("read_blif " + dir_ + "/big.blif"), TCL_OK);
   PruvFsm* machine = ThePruvFsmPtr;
   Tcl_SetResult(interp_, const_cast<char*>("stale"), TCL_STATIC);
-  ASSERT_EQ(RunAborted(GetParam().command), TCL_OK);
+  ASSERT_EQ(RunAborted(Command()), TCL_OK);
   EXPECT_EQ(Result(), "");
   const std::string lines = gui_.str();
   ASSERT_GE(lines.size(), std::strlen(AbortReset));
@@ -112,21 +123,25 @@ TEST_P(PruvAbortTest, CommandReturnsAndTheNextOneWorks) {
   // Statistics without states, then the same command again, abandoned again.
   ASSERT_EQ(Run("get_fsm_stats"), TCL_OK);
   EXPECT_EQ(gui_.str().find("SetStats states"), std::string::npos);
-  ASSERT_EQ(RunAborted(GetParam().command), TCL_OK);
+  ASSERT_EQ(RunAborted(Command()), TCL_OK);
   EXPECT_NE(gui_.str().find(AbortReset), std::string::npos);
   // A small machine then runs the command to its end.
   ASSERT_EQ(Run("read_blif " + dir_ + "/small.blif"), TCL_OK);
-  ASSERT_EQ(Run(std::string(GetParam().command)), TCL_OK);
-  EXPECT_NE(gui_.str().find("DisplayStateSizes 4\n"), std::string::npos) << gui_.str();
+  ASSERT_EQ(Run(Command()), TCL_OK);
+  if (GetParam().finished) {
+    EXPECT_NE(gui_.str().find(GetParam().finished), std::string::npos) << gui_.str();
+  }
   EXPECT_EQ(gui_.str().find("EnableSignalSelection"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Interruptible, PruvAbortTest,
-    testing::Values(AbortCase{"reachable_states", "reachable_states"},
-                    AbortCase{"check_outputs", "check_outputs {} {} en {} {} top"},
-                    AbortCase{"fsm_prop", "fsm_prop can idle {} {} {} {} {} top"},
-                    AbortCase{"fsm_minimize", "fsm_minimize {} {} {} {} {} {} /dev/null"}),
+    testing::Values(
+        AbortCase{"reachable_states", "reachable_states", "DisplayStateSizes 4\n"},
+        AbortCase{"check_outputs", "check_outputs {} {} en {} {} top", "DisplayStateSizes 4\n"},
+        AbortCase{"fsm_prop", "fsm_prop can idle {} {} {} {} {} top", "DisplayStateSizes 4\n"},
+        AbortCase{"fsm_minimize", "fsm_minimize {} {} {} {} {} {} /dev/null", "DisplayStateSizes 4\n"},
+        AbortCase{"read_seqdc", "read_seqdc @/care.blif rst -print", nullptr}),
     [](const testing::TestParamInfo<AbortCase>& info) { return std::string(info.param.name); });
 
 // A request made while no interruptible command runs is dropped.
