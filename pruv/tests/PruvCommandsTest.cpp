@@ -153,6 +153,21 @@ TEST_F(PruvCommandsTest, AbortOutsideACommandIsDropped) {
   EXPECT_EQ(gui_.str().find("EnableSignalSelection"), std::string::npos);
 }
 
+// The kit's clean between fixpoint steps is a safe point, only inside a command.
+TEST_F(PruvCommandsTest, StateCleanIsASafePoint) {
+  PruvRequestAbort();
+  EXPECT_NO_THROW(Tgr_TgrStateClean());
+  {
+    PruvInterruptible running;
+    EXPECT_NO_THROW(Tgr_TgrStateClean());
+    PruvRequestAbort();
+    EXPECT_THROW(Tgr_TgrStateClean(), PruvAborted);
+    // Once left, the way out meets no second abort.
+    EXPECT_NO_THROW(Tgr_TgrStateClean());
+  }
+  EXPECT_NO_THROW(PruvSafePoint());
+}
+
 // "-naive" stays in force for the later calls without it.
 TEST_F(PruvCommandsTest, NaiveFlagIsNeverCleared) {
   ASSERT_EQ(Run("read_blif " + dir_ + "/small.blif"), TCL_OK);
