@@ -123,11 +123,22 @@ void Tgr_AssertFailed(const char* condition, const char* file, int line) {
 }
 
 void Tgr_TgrStateSetTraceFlags(int flags) { traceFlags = flags; }
+
+namespace {
+Tgr_SafePointHook safePointHook = nullptr;
+}  // namespace
+
+void Tgr_SetSafePointHook(Tgr_SafePointHook hook) { safePointHook = hook; }
+
+void Tgr_SafePoint() {
+  if (safePointHook) safePointHook();
+}
 void Tgr_TgrStateSetDynamicReordering(int on) { dynamicReordering = on; }
 int Tgr_TgrStateGetDynamicReordering() { return dynamicReordering; }
 int Tgr_TgrStateGetTraceFlags() { return traceFlags; }
 
 void Tgr_TgrStateClean() {
+  Tgr_SafePoint();
   if (!tgrStarted) return;
   // The package's caches have a fixed size, so dropping them frees nothing;
   // what a clean can give back is the dead nodes, collected once the table is
