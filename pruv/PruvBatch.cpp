@@ -57,13 +57,7 @@ int RunTamrelProcessor(const char* blifFile, const char* relationFile) {
                inputVisibilityType, inputSignalList);
   FillHideList(fsm->GetOutputNameList(PRUV_HIDE), Tgr_NetworkGetOutputList(network),
                outputVisibilityType, outputSignalList);
-  // The reduction and the fc2 writer carry out the rest of the request; the
-  // reachable states are what "-reach" asks of the machine itself.
-  if (!fsm->TestOptionIsSet(FSM_BISIM_RED) && fsm->TestOptionIsSet(FSM_REACH_STATES)) {
-    pruvVerboseHandler.Arg("the FSM reachable states");
-    pruvVerboseHandler.Print(7);
-    fsm->SetReachableInfo();
-  }
+  fsm->OperateUserRequest();
   return 0;
 }
 

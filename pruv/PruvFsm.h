@@ -5,7 +5,9 @@
 #define PRUV_PRUVFSM_H
 
 #include <optional>
+#include <ostream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "pruv/kit/TgrKit.h"
@@ -188,8 +190,42 @@ class PruvFsm : public TgrFsm {
   // Minimisation results, absent until computed.
   const Tgr_Bdd* GetEquivalenceBdd() const { return equivalence_ ? &*equivalence_ : nullptr; }
   void SetEquivalenceBdd(const Tgr_Bdd& e) { equivalence_ = e; }
-  double EquivalenceClassNumber() const { return classCount_; }
+  // The number of classes of the equivalence relation (cached; -1.0 without one).
+  double EquivalenceClassNumber();
   void SetEquivalenceClassNumber(double count) { classCount_ = count; }
+
+  // Minimisation by symbolic bisimulation, writing the quotient as an fc2 file:
+  // 0, or 1 when the file could not be created (nothing written then).
+  int SymbolicBisimulation(const char* fc2FileName);
+  // The tamrel request: the reachable machine or its reduction as an fc2 file.
+  void OperateUserRequest();
+  const Tgr_Bdd& UniversalStateRelation();
+  void MakeQuotient();
+  const Tgr_Bdd* GetQuotientBdd() const { return quotient_ ? &*quotient_ : nullptr; }
+  const Tgr_Bdd* GetRepresentativeBdd() const { return representatives_ ? &*representatives_ : nullptr; }
+  void HideUserOutputList();
+  void SetInputNameBddList();
+  const Tgr_LabelList& GetHiddenInputVarList() const { return hiddenInputVars_; }
+  int GetVisibleOutputIndex(const Tgr_Vertex* vertex) const;
+  void SetVisibleOutputIndex(const Tgr_Vertex* vertex, int index) { visibleOutputs_[vertex] = index; }
+  // The latch and output relations generalised-cofactored by the state space
+  // (copies: the machine's own relations stay as built).
+  const Tgr_BddArray& GetConstrainedLatchRelations();
+  const Tgr_BddArray& GetConstrainedOutputRelations();
+
+  // After an abandoned minimisation: its partial results dropped, the machine as before.
+  void AbandonMinimisation();
+
+  // Test sequences to the reachable states missing from a reached-state file,
+  // on the machine or on its product with a sequential care set (reachable
+  // states computed), written to outputFile.
+  void GetTestCasesFromReachedStates(char* reachedFile, char* outputFile);
+  void GetTestCasesFromReachedStatesAndSeqdc(PruvFsm* product, char* reachedFile, char* outputFile);
+
+  // The fc2 writer: the current machine, or its quotient after a minimisation.
+  void SetStream(std::ostream* stream) { stream_ = stream; }
+  void CloseStream() { stream_ = nullptr; }
+  void PrintFc2();
 
  private:
   void Initialise();
@@ -202,6 +238,11 @@ class PruvFsm : public TgrFsm {
   std::optional<Tgr_Bdd> equivalence_;
   double stateSpaceSize_ = -1.0;
   double classCount_ = -1.0;
+  std::optional<Tgr_Bdd> universal_, quotient_, representatives_;
+  std::unordered_map<const Tgr_Vertex*, int> visibleOutputs_;
+  Tgr_LabelList hiddenInputVars_;
+  Tgr_BddArray constrainedLatchRelations_, constrainedOutputRelations_;
+  std::ostream* stream_ = nullptr;
 };
 
 // The current machine of the command process; null until a file is read.

@@ -1,9 +1,13 @@
 // GUI lines and the quoting of their arguments.
 #include "pruv/PruvGuiChannel.h"
 
+#include "pruv/PruvAbort.h"
+
 std::ostream* toGui = nullptr;
 
 void SendToGui(const std::string& line) {
+  // Progress lines are sent between steps of the long computations.
+  if (PruvGuiLinesAreSafePoints()) PruvSafePoint();
   if (!toGui) return;
   *toGui << line << '\n';
   toGui->flush();

@@ -269,10 +269,18 @@ void Tgr_FsmComputeReachableStates(Tgr_Fsm* fsm) {
     }
     bdd_autoreorder(BDD_REORDER_SIFT);
   }
+  // Reordering stops also when a safe point leaves the loop.
+  struct ReorderOff {
+    bool on;
+    ~ReorderOff() {
+      if (on) bdd_autoreorder(BDD_REORDER_NONE);
+    }
+  } reorderOff{reorder};
   BuildRelation(fsm);
   Tgr_Bdd reached = fsm->initial, frontier = fsm->initial;
   Tgr_BddArray trace{fsm->initial};
   for (int step = 1;; ++step) {
+    Tgr_SafePoint();
     Tgr_Bdd image = Tgr_FsmGetImage(fsm, frontier);
     Tgr_Bdd fresh = Tgr_BddSubtract(image, reached);
     if (fresh.IsZero()) break;
@@ -289,7 +297,6 @@ void Tgr_FsmComputeReachableStates(Tgr_Fsm* fsm) {
       std::printf("\n");
     }
   }
-  if (reorder) bdd_autoreorder(BDD_REORDER_NONE);
   fsm->reached = reached;
   fsm->trace = std::move(trace);
   fsm->status |= TGR_FSM_REACH_KNOWN;

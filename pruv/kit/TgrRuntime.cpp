@@ -120,6 +120,16 @@ void Tgr_AssertFailed(const char* condition, const char* file, int line) {
 }
 
 void Tgr_TgrStateSetTraceFlags(int flags) { traceFlags = flags; }
+
+namespace {
+Tgr_SafePointHook safePointHook = nullptr;
+}  // namespace
+
+void Tgr_SetSafePointHook(Tgr_SafePointHook hook) { safePointHook = hook; }
+
+void Tgr_SafePoint() {
+  if (safePointHook) safePointHook();
+}
 void Tgr_TgrStateSetDynamicReordering(int on) { dynamicReordering = on; }
 int Tgr_TgrStateGetDynamicReordering() { return dynamicReordering; }
 int Tgr_TgrStateGetTraceFlags() { return traceFlags; }

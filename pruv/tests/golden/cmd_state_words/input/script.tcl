@@ -1,0 +1,5 @@
+read_blif ord.blif
+print_state_bdd
+latch_to_bdd_order st
+latch_to_bdd_order short
+latch_to_bdd_order missing
