@@ -6,3 +6,4 @@ Report "sending"
 SendCommand {to_gui "NoSuchProcedure \"a b\""}
 Pause 10000
 Report "FAIL still running after the bad line"
+Finish

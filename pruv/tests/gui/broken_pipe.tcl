@@ -8,3 +8,4 @@ WaitUntil "end of file seen" {$pruv(ended)}
 Report "sending"
 SendCommand reachable_states
 Report "FAIL still running after a write to the broken pipe"
+Finish

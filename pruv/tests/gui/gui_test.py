@@ -55,6 +55,8 @@ SCENARIOS = {
     "broken_pipe": ("counter.blif", 1, 1, [crash_text("SIGBUS"), BROKEN_PIPE], False),
     "bad_line": ("counter.blif", 1, 0, [error17('invalid command name "NoSuchProcedure"')], False),
     "gui_killed": ("big.blif", -signal.SIGKILL, 1, [BROKEN_PIPE], False),
+    # PRUV_LIB names a folder without the script: Tk says so, both processes end.
+    "missing_script": ("counter.blif", 1, 0, ['couldn\'t read file "%s/pruv-src.tcl"'], False),
 }
 
 
@@ -131,9 +133,22 @@ def main():
     # Orphans of the GUI process (the command process) come back to this process.
     ctypes.CDLL(None, use_errno=True).prctl(36, 1, 0, 0, 0)  # PR_SET_CHILD_SUBREAPER
     server, display = start_xvfb()
+    try:
+        return run(pruv, work, name, gui_dir, server, display)
+    finally:
+        if server.poll() is None:
+            server.terminate()
+            server.wait()
+
+
+def run(pruv, work, name, gui_dir, server, display):
+    circuit, gui_status, child_status, stderr_lines, done = SCENARIOS[name]
     report = os.path.join(work, "report.txt")
     # The programs keep their models until exit by design: no leak reports.
     asan = os.environ.get("ASAN_OPTIONS", "")
+    if name == "missing_script":
+        gui_dir = os.path.join(work, "nothing")
+        stderr_lines[:] = [stderr_lines[0] % gui_dir]
     env = dict(os.environ, ASAN_OPTIONS=(asan + ":" if asan else "") + "detect_leaks=0",
                DISPLAY=display, PRUV_LIB=gui_dir, PRUV_GUI_REPORT=report,
                PRUV_GUI_TEST=os.path.join(HERE, name + ".tcl"), PRUV_GUI_BITS=str(BITS))
@@ -172,9 +187,6 @@ def main():
             failures.append("processes left behind: %s" % left)
             for pid in left:
                 os.kill(pid, signal.SIGKILL)
-    server.terminate()
-    server.wait()
-
     if gui.returncode != gui_status:
         failures.append("GUI process status %d, want %d" % (gui.returncode, gui_status))
     statuses = sorted(orphans.values())
