@@ -9,11 +9,6 @@
 #include "pruv/PruvProperty.h"
 
 namespace {
-int Fail(Tcl_Interp* interp, const std::string& text) {
-  Tcl_SetObjResult(interp, Tcl_NewStringObj(text.c_str(), static_cast<int>(text.size())));
-  return TCL_ERROR;
-}
-
 const char* IncompatibleCondition =
     "The input condition is incompatible with the relations. Please change the input condition";
 
@@ -44,11 +39,6 @@ void ComputeReachableStates(PruvFsm* fsm) {
   SendToGui("DisplayStateSizes " + WholeNumberText(fsm->GetStateSpaceSize()));
 }
 
-int Abandoned(Tcl_Interp* interp) {
-  ResetAfterAbort();
-  Tcl_ResetResult(interp);
-  return TCL_OK;
-}
 
 void AdvancedCheckButtonNormal() {
   SendToGui("global symbolicName");
@@ -67,7 +57,7 @@ void PruvFsm::AbandonMinimisation() {
 }
 
 int TclCheckOutputs(ClientData, Tcl_Interp* interp, int argc, const char** argv) {
-  if (argc < 7) return Fail(interp, "wrong # args: must be \"check_outputs<list1> ... <list6> ");
+  if (argc < 7) return CommandFail(interp, "wrong # args: must be \"check_outputs<list1> ... <list6> ");
   try {
     PruvInterruptible running(true);
     if (NoFsmInContext()) return TCL_OK;
@@ -93,14 +83,14 @@ int TclCheckOutputs(ClientData, Tcl_Interp* interp, int argc, const char** argv)
     SendToGui("EndOfCheckOutput");
     fsm->ClearSignalLists();
   } catch (const PruvAborted&) {
-    return Abandoned(interp);
+    return CommandAbandoned(interp);
   }
   return TCL_OK;
 }
 
 int TclFsmMinimize(ClientData, Tcl_Interp* interp, int argc, const char** argv) {
   if (argc < 8)
-    return Fail(interp, "wrong # args: must be \"fsm_minimize <list1> ... <list6><fc2-file>");
+    return CommandFail(interp, "wrong # args: must be \"fsm_minimize <list1> ... <list6><fc2-file>");
   if (NoFsmInContext()) return TCL_OK;
   PruvFsm* fsm = ThePruvFsmPtr;
   try {
@@ -116,14 +106,14 @@ int TclFsmMinimize(ClientData, Tcl_Interp* interp, int argc, const char** argv) 
     fsm->ClearSignalLists();
   } catch (const PruvAborted&) {
     fsm->AbandonMinimisation();
-    return Abandoned(interp);
+    return CommandAbandoned(interp);
   }
   return TCL_OK;
 }
 
 int TclFsmProp(ClientData, Tcl_Interp* interp, int argc, const char** argv) {
   if (argc < 9)
-    return Fail(interp,
+    return CommandFail(interp,
                 "wrong # args: must be \"fsm_prop <predicate-type> <action> <list1> ... <list6>");
   try {
     PruvInterruptible running(true);
@@ -170,14 +160,14 @@ int TclFsmProp(ClientData, Tcl_Interp* interp, int argc, const char** argv) {
       fsm->ClearSignalLists();
       running.SetGuiLines(false);
       if (predicate == "can" || predicate == "must") {
-        Fail(interp, "bad option \"" + action +
+        CommandFail(interp, "bad option \"" + action +
                          (predicate == "can" ? "\": must be livelock or exit"
                                              : "\": must be \"idle\" or \"exit\""));
         AdvancedCheckButtonNormal();
         SendToGui("EnableButtons");
         SendToGui("update");
       } else {
-        Fail(interp, "bad option \"" + predicate + "\": must be \"can\" or \"must\"");
+        CommandFail(interp, "bad option \"" + predicate + "\": must be \"can\" or \"must\"");
         AdvancedCheckButtonNormal();
       }
       return TCL_ERROR;
@@ -194,7 +184,7 @@ int TclFsmProp(ClientData, Tcl_Interp* interp, int argc, const char** argv) {
     SendToGui("EndOfAdvancedCheck");
     fsm->ClearSignalLists();
   } catch (const PruvAborted&) {
-    return Abandoned(interp);
+    return CommandAbandoned(interp);
   }
   return TCL_OK;
 }

@@ -50,6 +50,11 @@ int TclPrintStateBdd(ClientData, Tcl_Interp*, int, const char**);
 // Appends every piece of text between single blanks (two blanks: an empty name).
 void FillSignalListWithString(const char* text, PruvNameList& list);
 
+// A failing command: the text as the result, TCL_ERROR.
+int CommandFail(Tcl_Interp* interp, const std::string& text);
+// An abandoned command: the reset lines, an empty result, TCL_OK.
+int CommandAbandoned(Tcl_Interp* interp);
+
 // Sends the "No FSM in current context" line; true when there is no machine.
 bool NoFsmInContext();
 

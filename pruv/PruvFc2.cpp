@@ -17,10 +17,20 @@ bool NameListHas(const PruvNameList& list, const std::string& name) {
 
 Tgr_Vertex* WorkOutputVertex(PruvFsm* fsm, Tgr_Vertex* workOutput) {
   if (!Tgr_VertexIsLatch(workOutput)) return workOutput;
-  // The latch handed its name to a combinational output holding its variable.
+  // The latch handed its name to a new combinational output holding its
+  // variable; that output was declared after the outputs of the file, and the
+  // signal classes do not hold it (an output of the file may copy the latch too).
   Tgr_Label x = Tgr_VertexGetLabel(workOutput);
-  for (Tgr_Vertex* out : Tgr_NetworkGetOutputList(fsm->GetNetwork())) {
-    if (!Tgr_VertexIsCombinational(out)) continue;
+  auto classified = [fsm](const Tgr_Vertex* v) {
+    for (const Tgr_VertexList* list : {&fsm->GetCtrlOutputVtxList(), &fsm->GetActionOutputVtxList(),
+                                       &fsm->GetTestOutputVtxList()})
+      if (std::find(list->begin(), list->end(), v) != list->end()) return true;
+    return v == fsm->GetRootReturnVtx() || v == fsm->GetHaltingVtx();
+  };
+  const Tgr_VertexList& outputs = Tgr_NetworkGetOutputList(fsm->GetNetwork());
+  for (auto it = outputs.rbegin(); it != outputs.rend(); ++it) {
+    Tgr_Vertex* out = *it;
+    if (!Tgr_VertexIsCombinational(out) || classified(out)) continue;
     const Tgr_CubeSet& cubes = Tgr_VertexGetCubeSet(out);
     if (cubes.size() == 1 && cubes[0].size() == 1 && cubes[0][0].label == x && cubes[0][0].polarity == 1)
       return out;
@@ -179,6 +189,8 @@ struct Fc2Writer {
   Tgr_Bdd care;
   Tgr_Bdd quotient, states;
   Tgr_LabelList xVars, yVars, inputVars, outputVars, labelHidden;
+  // The same variable sets as positive cubes, built once for the quantifications.
+  Tgr_Bdd xCube, inputCube, labelCube, hiddenCube;
   double total = 0;
   // The label state of the callbacks.
   Tgr_Bdd userBdd;
@@ -240,14 +252,12 @@ void Fc2Writer::EnumStateTransitions(const std::string& word) {
   out << 'v' << n << " s ";
   Tgr_Bdd t = WordToBdd(&out, word, lists.GetOLatchBddArray(PRUV_VARIABLE_SRC));
   for (const Tgr_Bdd& r : relations) t = t & r;
-  t = Tgr_BddExist(t & care, xVars);
+  t = Tgr_BddExistAndVine(t, care, xCube);
   if (minimised)
     t = Tgr_BddExistAnd(t, quotient, yVars) & states;
   else
     t = Tgr_BddSubst(t, lists.GetSubstListYX()) & states;
-  Tgr_LabelList labelVars = inputVars;
-  labelVars.insert(labelVars.end(), outputVars.begin(), outputVars.end());
-  Tgr_Bdd successors = Tgr_BddExist(t, labelVars);
+  Tgr_Bdd successors = Tgr_BddExistAndVine(t, Tgr_BddOne(), labelCube);
   if (successors.IsZero()) {
     out << '\n';
   } else {
@@ -264,11 +274,12 @@ void Fc2Writer::EnumStateTransitions(const std::string& word) {
 void Fc2Writer::EnumCanonicalTransitions(const std::string& word) {
   std::uint64_t n = table.GetNumber(word);
   Tgr_Bdd target = WordToBdd(nullptr, word, lists.GetOLatchBddArray(PRUV_VARIABLE_SRC));
-  Tgr_Bdd labels = Tgr_BddExist(Tgr_BddExistAnd(userBdd, target, xVars), labelHidden);
+  // The cofactor by the target minterm: the labels of the edges into it.
+  Tgr_Bdd labels = Tgr_BddExistAndVine(Tgr_BddGeneralizedCofactor(userBdd, target), Tgr_BddOne(), hiddenCube);
   out << "e b ";
   Tgr_Bdd saved = userBdd;
   userBdd = labels;
-  Tgr_BddEnumOnsetPaths(Tgr_BddExist(labels, inputVars), Fc2EnumCanonicalOutputs, this);
+  Tgr_BddEnumOnsetPaths(Tgr_BddExistAndVine(labels, Tgr_BddOne(), inputCube), Fc2EnumCanonicalOutputs, this);
   userBdd = saved;
   userFlag = 0;
   out << " r " << n << '\n';
@@ -282,7 +293,8 @@ void Fc2Writer::EnumCanonicalOutputs(const std::string& word) {
                                          fsm->GetWorkInputNumber()) + ".";
   if (!userString.empty()) userString.pop_back();
   Tgr_Bdd outputWord = WordToBdd(nullptr, word, lists.GetOOutputBddArray());
-  Tgr_Bdd inputs = Tgr_BddRestrict(Tgr_BddExistAnd(userBdd, outputWord, outputVars), care);
+  // The cofactor by the output word (the labels hold no other output).
+  Tgr_Bdd inputs = Tgr_BddRestrict(Tgr_BddGeneralizedCofactor(userBdd, outputWord), care);
   Tgr_BddEnumOnsetPaths(inputs, Fc2EnumCanonicalInputs, this);
 }
 
@@ -339,6 +351,12 @@ void PruvFsm::PrintFc2() {
       w.labelHidden.push_back(Tgr_VertexGetLabel(v));
   }
   for (Tgr_Label l : hiddenInputVars_) w.labelHidden.push_back(l);
+  Tgr_LabelList labelVars = w.inputVars;
+  labelVars.insert(labelVars.end(), w.outputVars.begin(), w.outputVars.end());
+  w.xCube = Tgr_BddCubeFromLabels(w.xVars);
+  w.inputCube = Tgr_BddCubeFromLabels(w.inputVars);
+  w.labelCube = Tgr_BddCubeFromLabels(labelVars);
+  w.hiddenCube = Tgr_BddCubeFromLabels(w.labelHidden);
 
   // The machine's own initial states stay as they are: the quotient's initial
   // state is their representative, taken here for this file only.

@@ -90,8 +90,6 @@ int PruvPropertyStateIterStruct::GetNextSet(Tgr_Cbf& set) {
     ++stepCount;
     return 1;
   }
-  // Each step is a safe point of an interruptible command.
-  Tgr_SafePoint();
   Tgr_Bdd successors = Tgr_CbfGetEquivalentBdd(property->GetNextStateSet(Tgr_Cbf(lastNew)));
   Tgr_Bdd fresh = Tgr_BddSubtract(successors, reached);
   Tgr_TgrStateClean();

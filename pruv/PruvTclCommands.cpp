@@ -13,12 +13,18 @@
 #include "pruv/PruvMessages.h"
 #include "pruv/PruvShell.h"
 
-namespace {
-int Fail(Tcl_Interp* interp, const std::string& text) {
+int CommandFail(Tcl_Interp* interp, const std::string& text) {
   Tcl_SetObjResult(interp, Tcl_NewStringObj(text.c_str(), static_cast<int>(text.size())));
   return TCL_ERROR;
 }
 
+int CommandAbandoned(Tcl_Interp* interp) {
+  ResetAfterAbort();
+  Tcl_ResetResult(interp);
+  return TCL_OK;
+}
+
+namespace {
 void GuiError(const std::string& text) { SendToGui("Error " + TclQuoted(text)); }
 
 bool EndsWith(const std::string& text, const char* suffix) {
@@ -26,12 +32,6 @@ bool EndsWith(const std::string& text, const char* suffix) {
   return text.size() >= n && text.compare(text.size() - n, n, suffix) == 0;
 }
 
-// An abandoned command: the reset lines, an empty result, TCL_OK.
-int Abandoned(Tcl_Interp* interp) {
-  ResetAfterAbort();
-  Tcl_ResetResult(interp);
-  return TCL_OK;
-}
 
 // The BDD variable of each latch of network found by name in the product.
 Tgr_LabelList ProductLatchVariables(Tgr_Network* network, Tgr_Network* product) {
@@ -64,19 +64,19 @@ bool NoFsmInContext() {
 }
 
 int TclToGUI(ClientData, Tcl_Interp* interp, int argc, const char** argv) {
-  if (argc != 2) return Fail(interp, "wrong # args: usage: \"to_gui <message>\"");
+  if (argc != 2) return CommandFail(interp, "wrong # args: usage: \"to_gui <message>\"");
   SendToGui(argv[1]);
   return TCL_OK;
 }
 
 int TclReadBlif(ClientData, Tcl_Interp* interp, int argc, const char** argv) {
   if (argc < 2 || argc > 3)
-    return Fail(interp, "wrong # args: must be \"read_blif file_name [relation_file_name]\"");
+    return CommandFail(interp, "wrong # args: must be \"read_blif file_name [relation_file_name]\"");
   try {
     PruvInterruptible running;
     if (InitialisePruvFsm(PRUV_PROCESSOR, argv[1], argc == 3 ? argv[2] : nullptr) != 0) return TCL_OK;
   } catch (const PruvAborted&) {
-    return Abandoned(interp);
+    return CommandAbandoned(interp);
   }
   ThePruvFsmPtr->SetProcessor(PRUV_PROCESSOR);
   Tcl_ResetResult(interp);
@@ -85,7 +85,7 @@ int TclReadBlif(ClientData, Tcl_Interp* interp, int argc, const char** argv) {
 
 int TclReadSequentialCareSetBlif(ClientData, Tcl_Interp* interp, int argc, const char** argv) {
   if (!(argc == 3 || (argc == 4 && std::strcmp(argv[3], "-print") == 0)))
-    return Fail(interp,
+    return CommandFail(interp,
                 "wrong # args: must be \"read_seqdc seq_file_name \"signal_name_list\" [-print]\"");
   try {
     PruvInterruptible running;
@@ -110,7 +110,7 @@ int TclReadSequentialCareSetBlif(ClientData, Tcl_Interp* interp, int argc, const
       PrintTgrBddEnum(own, StateWordVariables(fsm));
     }
   } catch (const PruvAborted&) {
-    return Abandoned(interp);
+    return CommandAbandoned(interp);
   }
   Tcl_ResetResult(interp);
   return TCL_OK;
@@ -118,7 +118,7 @@ int TclReadSequentialCareSetBlif(ClientData, Tcl_Interp* interp, int argc, const
 
 int TclModifySignalList(ClientData, Tcl_Interp* interp, int argc, const char** argv) {
   if (argc != 3)
-    return Fail(interp,
+    return CommandFail(interp,
                 "wrong # args: must be \"signals [-action | -test_inputs | -test_outputs] bool\"");
   int add = 0;
   if (Tcl_GetBoolean(interp, argv[2], &add) != TCL_OK) {
@@ -133,7 +133,7 @@ int TclModifySignalList(ClientData, Tcl_Interp* interp, int argc, const char** a
   else if (std::strcmp(argv[1], "-test_outputs") == 0)
     label = "Test outputs";
   else
-    return Fail(interp, std::string("bad option \"") + argv[1] +
+    return CommandFail(interp, std::string("bad option \"") + argv[1] +
                             "\": must be -action or -test_inputs or -test_outputs");
   if (NoFsmInContext()) return TCL_OK;
   std::cerr << label << std::flush;
@@ -143,7 +143,7 @@ int TclModifySignalList(ClientData, Tcl_Interp* interp, int argc, const char** a
 }
 
 int TclReachableStates(ClientData, Tcl_Interp* interp, int argc, const char**) {
-  if (argc != 1) return Fail(interp, "wrong # args: must be \"reachable_states\"");
+  if (argc != 1) return CommandFail(interp, "wrong # args: must be \"reachable_states\"");
   try {
     PruvInterruptible running;
     if (NoFsmInContext()) return TCL_OK;
@@ -154,13 +154,13 @@ int TclReachableStates(ClientData, Tcl_Interp* interp, int argc, const char**) {
     SendToGui("DisplayStateSizes " + WholeNumberText(ThePruvFsmPtr->GetStateSpaceSize()));
     SendToGui("EndOfReachableStates");
   } catch (const PruvAborted&) {
-    return Abandoned(interp);
+    return CommandAbandoned(interp);
   }
   return TCL_OK;
 }
 
 int TclSaveFsm(ClientData, Tcl_Interp* interp, int argc, const char** argv) {
-  if (argc != 3) return Fail(interp, "wrong # args: must be \"save_fsm <file-name> <format>");
+  if (argc != 3) return CommandFail(interp, "wrong # args: must be \"save_fsm <file-name> <format>");
   const std::string file = argv[1];
   if (std::strcmp(argv[2], "bddf") != 0) {
     GuiError(std::string(argv[2]) + ": Wrong file format, must be bddf");
@@ -192,7 +192,7 @@ int TclSaveFsm(ClientData, Tcl_Interp* interp, int argc, const char** argv) {
 }
 
 int TclCallOstra(ClientData, Tcl_Interp* interp, int argc, const char** argv) {
-  if (argc > 2) return Fail(interp, "wrong # args: must be \"call_ostra<fc2-file> \"");
+  if (argc > 2) return CommandFail(interp, "wrong # args: must be \"call_ostra<fc2-file> \"");
   // The command is built as a list: the file name is one word, never evaluated.
   // A relative name that exec would take for a redirection or a pipe gets "./".
   std::vector<Tcl_Obj*> words = {Tcl_NewStringObj("exec", -1), Tcl_NewStringObj("ostra", -1)};
@@ -212,7 +212,7 @@ int TclCallOstra(ClientData, Tcl_Interp* interp, int argc, const char** argv) {
 }
 
 int TclSetTgrTraceFlags(ClientData, Tcl_Interp* interp, int argc, const char** argv) {
-  if (argc != 2) return Fail(interp, "wrong # args: must be \"set_tgr_flags\" <int-flag>");
+  if (argc != 2) return CommandFail(interp, "wrong # args: must be \"set_tgr_flags\" <int-flag>");
   int flags = 0;
   if (Tcl_GetInt(interp, argv[1], &flags) != TCL_OK) {
     Tcl_AppendResult(interp, argv[1], ": wrong type of arg: must be interger\"", nullptr);
@@ -223,7 +223,7 @@ int TclSetTgrTraceFlags(ClientData, Tcl_Interp* interp, int argc, const char** a
 }
 
 int TclGetFsmStats(ClientData, Tcl_Interp* interp, int argc, const char**) {
-  if (argc != 1) return Fail(interp, "wrong # args: must be \"get_fsm_stats\"");
+  if (argc != 1) return CommandFail(interp, "wrong # args: must be \"get_fsm_stats\"");
   if (NoFsmInContext()) return TCL_OK;
   PruvFsm* fsm = ThePruvFsmPtr;
   Tgr_Network* network = fsm->GetNetwork();
@@ -244,11 +244,12 @@ int TclGetFsmTestCases(ClientData, Tcl_Interp* interp, int argc, const char** ar
   const char* usage =
       "Wrong # args: must be \"get_fsm_tests[-naive] reached_file [seqdc_file \"signal_name_list\"]\"";
   const int n = argc - 1;
-  if (n < 1 || n > 4) return Fail(interp, usage);
-  const bool naive = std::strcmp(argv[1], "-naive") == 0;
-  if ((n == 2 || n == 4) && !naive) return Fail(interp, usage);
+  if (n < 1 || n > 4) return CommandFail(interp, usage);
+  // With one or three arguments the first is the reached-state file, whatever its name.
+  const bool naive = (n == 2 || n == 4) && std::strcmp(argv[1], "-naive") == 0;
+  if ((n == 2 || n == 4) && !naive) return CommandFail(interp, usage);
   if (n == 3 && argv[1][0] == '-')
-    return Fail(interp, "Bad args: must be \"get_fsm_tests[-naive] reached_file [seqdc_file]\"");
+    return CommandFail(interp, "Bad args: must be \"get_fsm_tests[-naive] reached_file [seqdc_file]\"");
   if (naive) naiveTestCaseFlag = 1;
   const int first = naive ? 2 : 1;
   const char* reached = argv[first];
@@ -276,7 +277,7 @@ int TclGetFsmTestCases(ClientData, Tcl_Interp* interp, int argc, const char** ar
 }
 
 int TclLatchOrderToBddOrderStates(ClientData, Tcl_Interp* interp, int argc, const char** argv) {
-  if (argc != 2) return Fail(interp, "wrong # args: must be \"latch_to_bdd_order state_file\"");
+  if (argc != 2) return CommandFail(interp, "wrong # args: must be \"latch_to_bdd_order state_file\"");
   if (NoFsmInContext()) {
     SendToGui("global symbolicName");
     SendToGui("$symbolicName(AdvancedCheckButton) configure -state normal");
@@ -287,7 +288,7 @@ int TclLatchOrderToBddOrderStates(ClientData, Tcl_Interp* interp, int argc, cons
   fsm->SetReachableInfo();
   const Tgr_VertexList& latches = Tgr_NetworkGetLatchList(fsm->GetNetwork());
   StateFileLines file = ReadStateFileLines(argv[1], latches.size());
-  if (!file.opened) return Fail(interp, std::string("Can not open file ") + argv[1]);
+  if (!file.opened) return CommandFail(interp, std::string("Can not open file ") + argv[1]);
   if (!file.error.empty()) {
     GuiError(file.error);
     return TCL_OK;
@@ -316,7 +317,7 @@ int TclLatchOrderToBddOrderStates(ClientData, Tcl_Interp* interp, int argc, cons
 }
 
 int TclPrintStateBdd(ClientData, Tcl_Interp* interp, int argc, const char**) {
-  if (argc != 1) return Fail(interp, "wrong # args: must be \"print_state_bdd");
+  if (argc != 1) return CommandFail(interp, "wrong # args: must be \"print_state_bdd");
   if (NoFsmInContext()) return TCL_OK;
   PruvFsm* fsm = ThePruvFsmPtr;
   fsm->SetReachableInfo();

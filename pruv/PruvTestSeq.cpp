@@ -84,6 +84,8 @@ StateFileLines ReadStateFileLines(const char* fileName, size_t width) {
                      std::to_string(width) + ")";
     result.lines.push_back(line);
   }
+  // A file that opens but cannot be read (a directory) is not read as empty.
+  if (in.bad()) result = StateFileLines();
   return result;
 }
 
@@ -104,10 +106,11 @@ std::optional<Tgr_Bdd> GetReachedStateBdd(PruvFsm* fsm, const char* fileName) {
     std::cerr << "*** pruv: Error: " << file.error << std::endl;
     return std::nullopt;
   }
+  // Every line has the right length now: no word reaches the kit's assertion.
   Tgr_Bdd states = Tgr_BddZero();
   for (const std::string& line : file.lines) {
     PruvSafePoint();
-    states = states | StateWordBdd(line, variables);
+    states = states | GetStateBddFromString(fsm, line.c_str());
   }
   return states;
 }

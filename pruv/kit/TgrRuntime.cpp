@@ -135,6 +135,7 @@ int Tgr_TgrStateGetDynamicReordering() { return dynamicReordering; }
 int Tgr_TgrStateGetTraceFlags() { return traceFlags; }
 
 void Tgr_TgrStateClean() {
+  Tgr_SafePoint();
   if (!tgrStarted) return;
   // The package's caches have a fixed size, so dropping them frees nothing;
   // what a clean can give back is the dead nodes, collected once the table is

@@ -60,8 +60,9 @@ int Tgr_TgrStateGetTraceFlags();
 void Tgr_TgrStateSetDynamicReordering(int on);
 int Tgr_TgrStateGetDynamicReordering();
 
-// A safe point of the kit's long loops (each breadth-first step of
-// Tgr_FsmComputeReachableStates): the hook, when one is set, is called between
+// A safe point of the long loops (each breadth-first step of
+// Tgr_FsmComputeReachableStates, and each Tgr_TgrStateClean, which callers make
+// between the steps of their own fixpoints): the hook, when one is set, is called between
 // BDD operations and may leave by an exception; the computation then leaves the
 // machine as it was. Null: none.
 typedef void (*Tgr_SafePointHook)();
@@ -69,7 +70,8 @@ void Tgr_SetSafePointHook(Tgr_SafePointHook hook);
 void Tgr_SafePoint();
 
 // Lets the BDD package reclaim dead nodes when its node table is mostly in use
-// (every handle stays valid). Cheap enough to call after every step.
+// (every handle stays valid). Cheap enough to call after every step. A safe
+// point first (Tgr_SafePoint): call it only between steps.
 void Tgr_TgrStateClean();
 
 #endif

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "pruv/PruvFc2.h"
+#include "pruv/PruvGuiChannel.h"
 #include "pruv/PruvMessages.h"
 #include "pruv/PruvShell.h"
 
@@ -148,6 +149,33 @@ TEST_F(Fc2MachineTest, UnknownHiddenOutputIsReportedWithHiddenInputs) {
   std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("\"no_such_output\" is a bad signal name"), std::string::npos) << err;
   fsm->ClearSignalLists();
+}
+
+TEST_F(Fc2MachineTest, CommandProcessSendsTheProgressLinesToTheGui) {
+  PruvFsm* fsm = Read("counter.blif", Counter);
+  fsm->SetProcessor(PRUV_PROCESSOR);
+  std::ostringstream gui;
+  toGui = &gui;
+  EXPECT_EQ(fsm->SymbolicBisimulation(Path("gui.fc2").c_str()), 0);
+  toGui = nullptr;
+  std::string loop;
+  for (int level = 1; level <= 3; ++level)
+    loop += "ShowScale \"Equivalence partitionning. Loop " + std::to_string(level) +
+            "\"\nSetScaleSlider 0\nSetScaleSlider 50\nSetScaleSlider 100\n";
+  EXPECT_EQ(gui.str(),
+            "DisplayWhatMessage \"Computing Reachable States...\"\n"
+            "DisplayStateSizes 4\n"
+            "DisplayWhatMessage \"Computing FSM Minimisation...\"\n"
+            "ShowTextualScale \"Output signals partitioning\"\n"
+            "SetTextualScaleSlider \"Splitting using carry\"\n"
+            "DestroyScale\n" +
+                loop +
+                "DestroyScale\n"
+                "DisplayEquivalenceSizes 4\n"
+                "DisplayWhatMessage \"Generating the FSM in FC2 format...\"\n"
+                "ShowScale \"FSM generation\"\n"
+                "SetScaleSlider 25\nSetScaleSlider 50\nSetScaleSlider 75\nSetScaleSlider 100\n"
+                "DestroyScale\n");
 }
 
 }  // namespace

@@ -16,3 +16,8 @@ get_fsm_stats
 read_blif wide.blif
 reachable_states
 get_fsm_stats
+read_blif colon.blif
+save_fsm colon.bddf bddf
+read_blif counter.blif fixed.blif
+reachable_states
+signals -action yes
