@@ -94,8 +94,13 @@ int EndProgram(Tcl_Interp* interp) {
   signal(SIGCHLD, SIG_DFL);
   // A command process that has gone is not written to (the pipe would break).
   if (!commandProcessEnded && Tcl_Eval(interp, "SendCommand \"exit\"") != TCL_OK) return TCL_ERROR;
+  // The pipes are still read while waiting: a command process that is finishing
+  // a command with much output would otherwise block on a full pipe for ever.
   int status = 0;
-  while (::waitpid(childPid, &status, 0) < 0 && errno == EINTR) {
+  for (;;) {
+    pid_t done = ::waitpid(childPid, &status, WNOHANG);
+    if (done != 0 && !(done < 0 && errno == EINTR)) break;
+    if (!Tcl_DoOneEvent(TCL_FILE_EVENTS | TCL_DONT_WAIT)) ::usleep(10000);
   }
   return Tcl_Eval(interp, "destroy .");
 }

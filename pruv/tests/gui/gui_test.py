@@ -55,6 +55,7 @@ SCENARIOS = {
     "broken_pipe": ("counter.blif", 1, 1, [crash_text("SIGBUS"), BROKEN_PIPE], False),
     "bad_line": ("counter.blif", 1, 0, [error17('invalid command name "NoSuchProcedure"')], False),
     "gui_killed": ("big.blif", -signal.SIGKILL, 1, [BROKEN_PIPE], False),
+    "quit_busy": ("counter.blif", 0, None, [], True),
     # PRUV_LIB names a folder without the script: Tk says so, both processes end.
     "missing_script": ("counter.blif", 1, 0, ['couldn\'t read file "%s/pruv-src.tcl"'], False),
 }
