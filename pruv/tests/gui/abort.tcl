@@ -59,5 +59,23 @@ Pause 300
 CheckList "second abort: reset lines" [LoggedNames] [concat $started $reset]
 ReachAll "after the second abort"
 
-CheckEq "questions" $test(questions) [lrepeat 4 {Really Abort ?}]
+# A minimisation abandoned in its refinement loop, where its progress lines are
+# safe points; the machine stays usable.
+ClearLog
+Minimize
+WaitUntil "minimisation under way" {[Logged SetScaleSlider]} 300000
+AnswerWhenAsked yes
+abort_computation
+WaitUntil "minimisation: reset lines" {[Logged DismissResultPanel]} 300000
+Pause 300
+Check "minimisation: no result" [expr {![Logged EndOfReduction] && ![Logged DisplayEquivalenceSizes]}]
+CheckList "minimisation: reset lines last" [lrange [LoggedNames] end-3 end] $reset
+CheckEq "minimisation: panel dismissed" [lindex $test(log) end] {DismissResultPanel .reduce}
+Check "minimisation: no fc2 file" [expr {![file exists big.fc2]}]
+ClearLog
+SendCommand get_fsm_stats
+WaitUntil "statistics after the minimisation" {[Logged RefreshFsmStats]}
+CheckEq "statistics after the minimisation" [.stats.states cget -text] "states: $states"
+
+CheckEq "questions" $test(questions) [lrepeat 5 {Really Abort ?}]
 Finish
