@@ -45,6 +45,16 @@ WaitUntil "get_fsm_stats" {[Logged RefreshFsmStats]}
 CheckEq "stats" [lmap w {inputs outputs latches states} {.stats.$w cget -text}] \
     {{inputs: 1} {outputs: 1} {latches: 2} {states: 4}}
 
+ClearLog
+set pruv(predicate) can
+set pruv(action) idle
+Property
+WaitUntil "fsm_prop" {[Logged EndOfAdvancedCheck]}
+CheckMatch "property result" "May Idle Forever: *" [.property.result cget -text]
+CheckEq "property lists" [lrange [lsearch -inline -index 0 $test(log) SetAdvancedCheckResult] 1 end] \
+    [list {May Idle Forever} [lindex [split [.property.result cget -text]] end] {} {} {} {} {} {}]
+CheckEq "property panel shown" $blifName(CurrentResultPanel) .property
+
 SendCommand help
 WaitUntil "help in the console" {[string match "*\n[format %-19s signals]-> Modifys Signal Lists\n*" [ConsoleText]]}
 CheckMatch "help line" "*reachable_states   -> Computes the set of reachable states of the FSM\n*" [ConsoleText]
