@@ -20,4 +20,17 @@ CheckEq "verdicts" [lmap r $results {lindex [split $r :] 0}] $outputs
 CheckEq "first verdict" [lindex $results 0] "o\[destroy.\]: POSSIBLY EMITTED   (scenario in o\[destroy.\].kelv)"
 CheckMatch "second verdict" {b\}: POSSIBLY EMITTED   (scenario in *)} [lindex $results 1]
 Check "window still there" [winfo exists .checkoutput]
+
+# File names given by the user come back as text too.
+set file {h [destroy .] $x.blif}
+file copy hostile.blif $file
+ClearLog
+SendCommand [list read_blif $file]
+WaitUntil "load of the odd file name" {[Logged LoadBlif]}
+CheckEq "file name shown" [.file.name cget -text] "File: $file"
+ClearLog
+SendCommand [list read_blif {no [destroy .].blif}]
+WaitUntil "missing file reported" {[Logged Error]}
+CheckEq "error line" [lindex $test(log) 0] [list Error {Can not open no [destroy .].blif}]
+CheckMatch "error shown" "*Error: Can not open no \\\[destroy .\\\].blif\n*" [ConsoleText]
 Finish
