@@ -44,7 +44,7 @@ class VhdlExpPrinter {
     switch (e->get_nature()) {
       case DCE_FLOW_REF:
         if (n_ == nullptr) IError("DCExp:printVhdlInit: flow ref in constante initialisation\n");
-        f_.token(vhdlName(e->getFlowEntry(n_).getFlowName(), "flow"));
+        f_.token((*flow_names_)[e->getFlowEntry(n_).get_index()]);
         return;
       case DCE_CONST_INDEX: {
         DCIndex c = e->get_index();
@@ -76,6 +76,18 @@ class VhdlExpPrinter {
     if (paren) f_.token("(");
     printValue(e);
     if (paren) f_.token(")");
+  }
+
+  static bool chains(FN_ID id) {
+    switch (id) {
+      case FN_OR_B: case FN_AND_B:
+      case FN_PLUS_I: case FN_MINUS_I: case FN_TIMES_I:
+      case FN_PLUS_F: case FN_MINUS_F: case FN_TIMES_F:
+      case FN_PLUS_D: case FN_MINUS_D: case FN_TIMES_D:
+        return true;
+      default:
+        return false;
+    }
   }
 
   void printCall(const DCExp* e) {
@@ -121,7 +133,14 @@ class VhdlExpPrinter {
         Error("VHDL: a conditional cannot stand inside an expression\n");
       case E1_OP_E2:
         need(2);
-        printOperand(ops[0]);
+        // A left operand of the same logical, adding or multiplying operator
+        // needs no parentheses (VHDL groups them to the left), so that a long
+        // chain stays within what VHDL parsers take.
+        if (ops[0]->get_nature() == DCE_CALL && ops[0]->get_index() == e->get_index() && chains(id)) {
+          printValue(ops[0]);
+        } else {
+          printOperand(ops[0]);
+        }
         f_.space();
         f_.token(op);
         f_.space();
@@ -150,6 +169,7 @@ class VhdlExpPrinter {
   HDLFormat& f_;
   const DCPackage& p_;
   const DCGivenNode* n_;
+  const FlowNames* flow_names_ = nullptr;  // the node's flow names, when printing a node
 };
 
 // The data package of a package's types, constants, functions and procedures.
@@ -282,11 +302,16 @@ class VhdlDataPrinter : public VhdlExpPrinter {
 // The entity and architecture of one node.
 class VhdlNodePrinter : public VhdlExpPrinter {
  public:
-  VhdlNodePrinter(HDLFormat& f, Hadel& h) : VhdlExpPrinter(f, *h.getPackage(), h.getNode()), h_(h), n(*h.getNode()) {}
+  VhdlNodePrinter(HDLFormat& f, Hadel& h, const std::string& entity)
+      : VhdlExpPrinter(f, *h.getPackage(), h.getNode()), h_(h), n(*h.getNode()), entity_(entity) {
+    names_ = VhdlFlowNames(n, reservedNames());
+    flow_names_ = &names_;
+  }
 
   void printNode() {
-    entity_ = checkedName(n.get_name(), "node");
-    checkNames();
+    if (entity_ != n.get_name())
+      f_.token(std::string("-- node '") + n.get_name() + "' is named '" + entity_ + "'\n");
+    for (const auto& r : names_.derived) f_.token("-- flow '" + r.first + "' is named '" + r.second + "'\n");
     printEntity();
     f_.nl();
     printArchitecture();
@@ -295,24 +320,36 @@ class VhdlNodePrinter : public VhdlExpPrinter {
  private:
   int nbDefs() const { return definitionBound(n); }
   const DCDefEntry& def(int d) const { return n.get_def_table()[d]; }
-  std::string name(int flow) { return vhdlName(flowName(n, flow), "flow"); }
+  const std::string& name(int flow) const { return names_[flow]; }
   bool sorted() const { return h_.getSortedFlag(); }
   // A flow the sorted process keeps in a variable.
   bool isVariable(int flow) const { return sorted() && flow >= n.first_assert() && !h_.isSignal(flow); }
   std::string type(int flow) { return typeName(n.get_flow_def(flow)->get_type()); }
 
-  // VHDL names ignore case; each may be declared once.
-  void checkNames() {
-    std::set<std::string> seen{kClk, kRst};
-    auto declare = [&](int flow) {
-      std::string key = name(flow);
-      std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
-      if (!seen.insert(key).second)
-        Error("HDLFormat::printVhdl: name '" + name(flow) + "' declared twice in node '" + entity_ + "'\n");
+  // The names a flow may not take in the architecture: the ports and labels
+  // the printer adds, the entity's own names, the types the declarations use,
+  // and every name of the data package.
+  VhdlNameSpace reservedNames() const {
+    VhdlNameSpace space;
+    for (const char* w : {kClk, kRst, "COMBINATIONAL", "REGISTERS_UPDATING", "BIT", "BOOLEAN", "INTEGER", "REAL",
+                          "TRUE", "FALSE", "IEEE", "WORK", "STD"})
+      space.take(w);
+    space.take(entity_);
+    space.take(VHDLNodeArchitectureName(entity_));
+    space.take(DataPackageName(p_.get_package_name()));
+    auto takeAll = [&](const auto& table, int size, bool clean) {
+      for (int i = 0; i < size; ++i) {
+        if (!table[i].is_defined() || table[i].get_def()->get_name() == nullptr) continue;
+        std::string nm = table[i].get_def()->get_name();
+        space.take(clean ? DeleteUnderscore(nm) : nm);
+        space.take(VHDLInitialValueName(nm));
+      }
     };
-    for (int i = 0; i <= n.last_output(); ++i) declare(i);
-    for (int i = n.first_assert(); i <= n.last_local(); ++i)
-      if (isVariable(i) || i >= n.first_local()) declare(i);
+    takeAll(p_.get_type_table(), p_.get_type_table_size(), false);
+    takeAll(p_.get_constant_table(), p_.get_constant_table_size(), false);
+    takeAll(p_.get_function_table(), p_.get_function_table_size(), true);
+    takeAll(p_.get_proc_table(), p_.get_proc_table_size(), true);
+    return space;
   }
 
   void printEntity() {
@@ -661,14 +698,27 @@ class VhdlNodePrinter : public VhdlExpPrinter {
   Hadel& h_;
   const DCGivenNode& n;
   std::string entity_;
+  FlowNames names_;  // the flows' names as the entity and architecture write them
 };
+
+// The entity name of a node: its own where that is a legal VHDL identifier
+// that no other entity of the file has, else a derived one.
+std::string entityName(const DCGivenNode& node, VhdlNameSpace& entities) {
+  std::string name = node.get_name();
+  if (IsVhdlIdentifier(name) && entities.take(name)) return name;
+  return entities.derive(name);
+}
 
 }  // namespace
 
-void HDLFormat::printVhdl(Hadel& hadel) { VhdlNodePrinter(*this, hadel).printNode(); }
+void HDLFormat::printVhdl(Hadel& hadel) {
+  VhdlNameSpace entities;
+  VhdlNodePrinter(*this, hadel, entityName(*hadel.getNode(), entities)).printNode();
+}
 
 void printPackageVhdl(DCPackage* package, const HDLPrinter& printer) {
   for (; package != nullptr; package = package->get_next()) {
+    requireNodes(*package, "DCPackage::printVhdl");
     std::string file = printer.outputName(*package, ".vhd");
     HDLOutput out(file, "DCPackage::printVhdl");
     HDLFormat f(out.Stream());
@@ -686,6 +736,7 @@ void printPackageVhdl(DCPackage* package, const HDLPrinter& printer) {
       VhdlDataPrinter(f, *package).printDataPackageDeclaration();
       useClause();
     }
+    VhdlNameSpace entities;
     for (int i = 0; i < package->get_node_table_size(); ++i) {
       // A use clause reaches the next entity only: every later one needs its own.
       if (data && i > 0) useClause();
@@ -694,7 +745,7 @@ void printPackageVhdl(DCPackage* package, const HDLPrinter& printer) {
       if (node == nullptr) Error("DCPackage::printVhdl: only given node are processed\n");
       std::unique_ptr<Hadel> h(computeHadel(package, node));
       h->setSortedFlag(printer.getSortedFlag());
-      f.printVhdl(*h);
+      VhdlNodePrinter(f, *h, entityName(*node, entities)).printNode();
       f.reset();
     }
     out.Close();
