@@ -178,7 +178,7 @@ FlowNames VerilogFlowNames(const DCGivenNode& node, const std::set<std::string>&
   return out;
 }
 
-FlowNames VhdlFlowNames(const DCGivenNode& node, VhdlNameSpace space) {
+FlowNames VhdlFlowNames(const DCGivenNode& node, VhdlNameSpace& space) {
   FlowNames out;
   int bound = node.get_flow_bound();
   out.names.resize(bound);

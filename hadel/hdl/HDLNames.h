@@ -72,8 +72,9 @@ struct FlowNames {
 FlowNames VerilogFlowNames(const DCGivenNode& node, const std::set<std::string>& reserved);
 // VHDL: every flow's name cleaned of underscores where that is a legal
 // identifier that no earlier flow and no name of space has; every other flow
-// takes a derived name, after all kept names are taken.
-FlowNames VhdlFlowNames(const DCGivenNode& node, VhdlNameSpace space);
+// takes a derived name, after all kept names are taken. The names end up taken
+// in space.
+FlowNames VhdlFlowNames(const DCGivenNode& node, VhdlNameSpace& space);
 
 std::string GenerateName(int n);
 std::string GenerateName(const std::string& a);

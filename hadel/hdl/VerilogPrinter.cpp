@@ -32,6 +32,8 @@ class VerilogPrinter {
   }
 
   void printModule() {
+    // A flow written by an instance is a net, which no assignment may write too.
+    checkDefinitions(n_, false);
     checkNames();
     printRenamed();
     printHeader();

@@ -2,6 +2,7 @@
 // for the package's declarations, and one entity with its architecture per node.
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -304,8 +305,23 @@ class VhdlNodePrinter : public VhdlExpPrinter {
  public:
   VhdlNodePrinter(HDLFormat& f, Hadel& h, const std::string& entity)
       : VhdlExpPrinter(f, *h.getPackage(), h.getNode()), h_(h), n(*h.getNode()), entity_(entity) {
-    names_ = VhdlFlowNames(n, reservedNames());
+    // Sequential statements of the sorted process may write a flow twice:
+    // tolva keeps a procedure's output flow by an equation when the call does
+    // not happen.
+    checkDefinitions(n, sorted());
+    VhdlNameSpace space = reservedNames();
+    names_ = VhdlFlowNames(n, space);
     flow_names_ = &names_;
+    // A procedure's output parameter is a variable: an output that is a
+    // signal or a port is written through a variable of the process.
+    for (int d = 0; d < nbDefs(); ++d) {
+      if (!def(d).is_defined() || def(d).get_def()->is_proc_call() == nullptr) continue;
+      for (DCFlowRef* out : def(d).get_def()->is_proc_call()->get_actual_outs()) {
+        const DCFlowAccess* a = plainFlowAccess(out);
+        if (a == nullptr || isVariable(a->get_flow_index()) || call_vars_.count(a->get_flow_index()) != 0) continue;
+        call_vars_[a->get_flow_index()] = space.derive(name(a->get_flow_index()) + "_OUT");
+      }
+    }
   }
 
   void printNode() {
@@ -434,6 +450,7 @@ class VhdlNodePrinter : public VhdlExpPrinter {
     f_.nl();
     for (int i = n.first_assert(); i <= n.last_local(); ++i)
       if (!h_.isSignal(i)) printFlowDecl(kVariable, i);
+    for (const auto& v : call_vars_) f_.token(kVariable + v.second + ":" + type(v.first) + kEndStatement);
     f_.decrIndent();
     f_.nl();
     f_.indent();
@@ -600,10 +617,8 @@ class VhdlNodePrinter : public VhdlExpPrinter {
       if (a == nullptr)
         IError(i == 0 ? "DCProcCall::printVhdlAssign: invalid proccall input parameters\n"
                       : "DCProcCall::printVhdlAssign: invalid proccall output parameters\n");
-      if (!isVariable(a->get_flow_index()))
-        Error("DCProcCall::printVhdlAssign: output '" + name(a->get_flow_index()) + "' of procedure '" + pname +
-              "' must be a local flow that only the combinational process uses\n");
-      outs.push_back(name(a->get_flow_index()));
+      auto v = call_vars_.find(a->get_flow_index());
+      outs.push_back(v == call_vars_.end() ? name(a->get_flow_index()) : v->second);
     }
     const DCExp* act = e.get_activation();
     bool guarded = !act->isTrueActivateCond();
@@ -627,6 +642,11 @@ class VhdlNodePrinter : public VhdlExpPrinter {
         sep = ", ";
       }
       f_.token(")");
+    }
+    // Outputs written through a process variable take its value at once.
+    for (DCFlowRef* out : call.get_actual_outs()) {
+      auto v = call_vars_.find(plainFlowAccess(out)->get_flow_index());
+      if (v != call_vars_.end()) f_.token(" ; " + name(v->first) + kSigAssign + v->second);
     }
     if (guarded) f_.token(std::string(" ;") + "end " + kIf);
     f_.token(kEndStatement);
@@ -699,6 +719,7 @@ class VhdlNodePrinter : public VhdlExpPrinter {
   const DCGivenNode& n;
   std::string entity_;
   FlowNames names_;  // the flows' names as the entity and architecture write them
+  std::map<int, std::string> call_vars_;  // process variables of procedure outputs that are no variables
 };
 
 // The entity name of a node: its own where that is a legal VHDL identifier
