@@ -262,7 +262,12 @@ void set_dependencies(const table_by_index_struct* deps, net_table_s* table, con
     fanout->id.l = dep->l;
     fanout->id.d = dep->d;
     set_access_list(deps, dep, net_at(table, nets->access_index), is_submodule, main, surface);
-    set_net_type(net_at(table, nets->output_index), dep);
+    net_s* out = net_at(table, nets->output_index);
+    set_net_type(out, dep);
+    // A latch net is written as a register: it cannot also be the signal net
+    // of a dependency. Listed in .outputs, the latch gets a net of its own.
+    if (out->expr.type == NETEXPR_REG && out->type != SC_STANDARD)
+      bexil_fatal("dependency %s names a latch output, which .outputs does not list", dep->name.c_str());
     if (dep->type == DEP_DOUBLE) {
       nets_for_ident_s* test = find_ident(t, dep->other_name.c_str(), "dependency", which_for(t, main));
       net_s* in = net_at(table, test->fanin_index);
