@@ -79,6 +79,20 @@ class VhdlExpPrinter {
     if (paren) f_.token(")");
   }
 
+  static size_t countParameters(const DCParameter* list) {
+    size_t n = 0;
+    for (; list != nullptr; list = list->get_next()) ++n;
+    return n;
+  }
+
+  // VHDL associates every parameter: a call must give each of them.
+  static void checkArity(const std::string& name, const char* what, size_t given, size_t declared,
+                         const char* kind) {
+    if (given != declared)
+      Error("VHDL: a call of " + std::string(what) + " '" + name + "' gives " + std::to_string(given) + " " + kind +
+            "(s) where it takes " + std::to_string(declared) + "\n");
+  }
+
   static bool chains(FN_ID id) {
     switch (id) {
       case FN_OR_B: case FN_AND_B:
@@ -97,6 +111,9 @@ class VhdlExpPrinter {
       DCText fname = p_.get_function_name(e->get_index());
       if (fname == nullptr) IError("DCEXp::printHdl: unknown function in exp\n");
       f_.token(vhdlName(fname, "function"));
+      if (DCFunctionDef* def = p_.get_function_def(e->get_index()))
+        if (DCExternalFunc* x = def->is_external())
+          checkArity(fname, "function", ops.size(), countParameters(x->get_parameters()), "operand");
       // A function without parameters is called by its name alone.
       if (ops.empty()) return;
       f_.token("(");
@@ -608,6 +625,13 @@ class VhdlNodePrinter : public VhdlExpPrinter {
 
   void printProcCall(const DCDefEntry& e, DCProcCall& call) {
     std::string pname = vhdlName(p_.get_proc_name(call.get_proc_index()), "procedure");
+    if (DCProcDef* def = p_.get_proc_def(call.get_proc_index()))
+      if (DCExternalProc* x = def->is_external()) {
+        checkArity(pname, "procedure", call.get_actual_ins().size(), countParameters(x->get_input_parameters()),
+                   "input");
+        checkArity(pname, "procedure", call.get_actual_outs().size(), countParameters(x->get_output_parameters()),
+                   "output");
+      }
     // Output parameters are variables: only the sorted process has them.
     if (!sorted())
       Error("DCProcCall::printVhdlAssign: procedure '" + pname + "' can only be called in the sorted process\n");
