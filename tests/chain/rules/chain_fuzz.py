@@ -34,7 +34,8 @@ SANITIZER = re.compile(r"ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime er
 # hadel does not check the types of a dc file's expressions (tolva writes them
 # well typed; a mutant need not be), and an external type is declared with the
 # text "type t ;" and "constant tInitVal ;", which no VHDL tool takes.
-GHDL_KNOWN = [("dc types unchecked", re.compile(r"can't match|can't associate|no function declarations for|"
+GHDL_KNOWN = [("dc types unchecked", re.compile(r"can't match|can't associate|cannot convert expression to|"
+                                                r"no function declarations for|"
                                                 r"type of .* is|not compatible with type|type mark|"
                                                 r"no overloaded function found")),
               ("external type in VHDL", re.compile(r"':' is expected instead of ';'\n.*InitVal|"
