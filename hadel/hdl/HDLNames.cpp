@@ -144,9 +144,13 @@ std::string lowerCase(std::string text) {
 
 bool VhdlNameSpace::take(const std::string& name) { return taken_.insert(lowerCase(name)).second; }
 
+bool IsKeptVhdlName(const std::string& text) { return text.size() <= kMaxVhdlName && IsVhdlIdentifier(text); }
+
 std::string VhdlNameSpace::derive(const std::string& name) {
   std::string base;
   for (char c : name) base += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  // Room for a prefix and a numeric suffix within the longest name kept.
+  if (base.size() > kMaxVhdlName - 16) base.resize(kMaxVhdlName - 16);
   base = DeleteUnderscore(base);
   if (!IsVhdlIdentifier(base)) base = base.empty() ? "F" : "F_" + base;
   if (take(base)) return base;
@@ -186,7 +190,7 @@ FlowNames VhdlFlowNames(const DCGivenNode& node, VhdlNameSpace& space) {
   for (int i = 0; i < bound; ++i) {
     if (!node.getFlowEntry(i).is_defined()) continue;
     std::string name = DeleteUnderscore(node.getFlowEntry(i).getFlowName());
-    if (IsVhdlIdentifier(name) && space.take(name)) {
+    if (IsKeptVhdlName(name) && space.take(name)) {
       out.names[i] = name;
     } else {
       pending.push_back(i);

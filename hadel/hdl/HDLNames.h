@@ -42,6 +42,12 @@ bool IsVerilogSimpleIdentifier(const std::string& text);
 // name escaped (a backslash before it, a blank after it).
 std::string VerilogName(const std::string& name);
 
+// The longest name the VHDL printer keeps: VHDL tools bound the length of an
+// identifier (GHDL to 1023 characters).
+constexpr size_t kMaxVhdlName = 1000;
+// True when text is a VHDL identifier no longer than kMaxVhdlName.
+bool IsKeptVhdlName(const std::string& text);
+
 // The names of one VHDL declarative region. VHDL ignores case, so a name is
 // taken in lower case.
 class VhdlNameSpace {

@@ -403,8 +403,8 @@ class VhdlNodePrinter : public VhdlExpPrinter {
       f_.token(name(i) + ":" + (i <= n.last_input() ? kIn : kOut) + " " + type(i));
       // An output starts from its default value, as a signal does: the
       // architecture may read it before its first assignment.
-      const DCExp* v = n.get_flow_def(i)->get_default_value();
-      if (i > n.last_input() && v != nullptr) {
+      const DCExp* v = i > n.last_input() ? defaultValue(i) : nullptr;
+      if (v != nullptr) {
         f_.token(kVarAssign);
         printValue(v);
       }
@@ -438,11 +438,28 @@ class VhdlNodePrinter : public VhdlExpPrinter {
 
   void printFlowDecl(const char* kind, int flow) {
     f_.token(kind + name(flow) + ":" + type(flow));
-    if (const DCExp* v = n.get_flow_def(flow)->get_default_value()) {
+    if (const DCExp* v = defaultValue(flow)) {
       f_.token(kVarAssign);
       printValue(v);
     }
     f_.token(kEndStatement);
+  }
+
+  // A flow's default value. A declaration's initial value cannot read a flow,
+  // which is declared in the same region or in the process.
+  const DCExp* defaultValue(int flow) {
+    const DCExp* v = n.get_flow_def(flow)->get_default_value();
+    if (v != nullptr && readsFlow(v))
+      Error("VHDL: the default value of flow '" + flowName(n, flow) + "' reads a flow\n");
+    return v;
+  }
+
+  static bool readsFlow(const DCExp* e) {
+    if (e->get_nature() == DCE_FLOW_REF) return true;
+    if (e->get_nature() != DCE_CALL) return false;
+    for (const DCExp* op : e->get_operands())
+      if (readsFlow(op)) return true;
+    return false;
   }
 
   void printCombProcess() {
@@ -750,7 +767,7 @@ class VhdlNodePrinter : public VhdlExpPrinter {
 // that no other entity of the file has, else a derived one.
 std::string entityName(const DCGivenNode& node, VhdlNameSpace& entities) {
   std::string name = node.get_name();
-  if (IsVhdlIdentifier(name) && entities.take(name)) return name;
+  if (IsKeptVhdlName(name) && entities.take(name)) return name;
   return entities.derive(name);
 }
 

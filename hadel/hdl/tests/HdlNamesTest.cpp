@@ -54,6 +54,18 @@ TEST(HdlNames, VhdlDerivedNames) {
   }
 }
 
+// A name longer than VHDL tools take is cut, and stays new.
+TEST(HdlNames, VhdlDerivedNamesStayShort) {
+  VhdlNameSpace space;
+  std::string longName(1100, 'x');
+  EXPECT_FALSE(IsKeptVhdlName(longName));
+  std::string first = space.derive(longName), second = space.derive(longName);
+  EXPECT_LE(first.size(), kMaxVhdlName);
+  EXPECT_LE(second.size(), kMaxVhdlName);
+  EXPECT_NE(first, second);
+  EXPECT_TRUE(IsKeptVhdlName(first));
+}
+
 TEST(HdlNames, VerilogNamesEscapeWhatIsNoIdentifier) {
   const TextCase cases[] = {{"a", "a"}, {"_3_", "_3_"}, {"a$b", "a$b"}, {"t:", "\\t: "}, {"7a", "\\7a "}};
   for (const TextCase& c : cases) EXPECT_EQ(VerilogName(c.in), c.out) << c.in;
