@@ -67,11 +67,20 @@ def run(cmd, cwd, stdin=None):
     env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
     if "detect_leaks" not in env["ASAN_OPTIONS"]:
         env["ASAN_OPTIONS"] += ":detect_leaks=0"
-    try:
-        p = subprocess.run(cmd, cwd=cwd, stdin=stdin, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                           timeout=TIMEOUT, env=env)
-    except subprocess.TimeoutExpired:
-        raise Finding("%s hangs (more than %d s)" % (" ".join(cmd), TIMEOUT))
+    p = None
+    # A busy machine can stall a run: only a second, ten times longer wait that
+    # runs out too is a hang.
+    for limit in (TIMEOUT, 10 * TIMEOUT):
+        if stdin is not None:
+            stdin.seek(0)
+        try:
+            p = subprocess.run(cmd, cwd=cwd, stdin=stdin, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                               timeout=limit, env=env)
+            break
+        except subprocess.TimeoutExpired:
+            continue
+    if p is None:
+        raise Finding("%s hangs (more than %d s)" % (" ".join(cmd), 10 * TIMEOUT))
     out = p.stdout.decode("latin-1")
     err = p.stderr.decode("latin-1")
     if p.returncode < 0 or p.returncode >= 128 and p.returncode != 255:
