@@ -199,23 +199,24 @@ class VhdlDataPrinter : public VhdlExpPrinter {
     std::string name = DataPackageName(checkedName(p_.get_package_name(), "package"));
     f_.token(kPackage + name + " is");
     f_.nl();
+    // Entries are walked up to the last one given: a declared count may be huge.
     if (p_.get_type_table_size() > 0) {
-      for (int i = 0; i < p_.get_type_table_size(); ++i)
+      for (int i = 0; i < p_.get_type_table().bound(); ++i)
         if (p_.get_type_table()[i].is_defined()) printType(*p_.get_type_table()[i].get_def());
       f_.nl();
     }
     if (p_.get_constant_table_size() > 0) {
-      for (int i = 0; i < p_.get_constant_table_size(); ++i)
+      for (int i = 0; i < p_.get_constant_table().bound(); ++i)
         if (p_.get_constant_table()[i].is_defined()) printConstant(*p_.get_constant_table()[i].get_def());
       f_.nl();
     }
     if (p_.get_function_table_size() > 0) {
-      for (int i = 0; i < p_.get_function_table_size(); ++i)
+      for (int i = 0; i < p_.get_function_table().bound(); ++i)
         if (p_.get_function_table()[i].is_defined()) printFunction(*p_.get_function_table()[i].get_def());
       f_.nl();
     }
     if (p_.get_proc_table_size() > 0) {
-      for (int i = 0; i < p_.get_proc_table_size(); ++i)
+      for (int i = 0; i < p_.get_proc_table().bound(); ++i)
         if (p_.get_proc_table()[i].is_defined()) printProcedure(*p_.get_proc_table()[i].get_def());
       f_.nl();
     }
@@ -378,10 +379,10 @@ class VhdlNodePrinter : public VhdlExpPrinter {
         space.take(VHDLInitialValueName(nm));
       }
     };
-    takeAll(p_.get_type_table(), p_.get_type_table_size(), false);
-    takeAll(p_.get_constant_table(), p_.get_constant_table_size(), false);
-    takeAll(p_.get_function_table(), p_.get_function_table_size(), true);
-    takeAll(p_.get_proc_table(), p_.get_proc_table_size(), true);
+    takeAll(p_.get_type_table(), p_.get_type_table().bound(), false);
+    takeAll(p_.get_constant_table(), p_.get_constant_table().bound(), false);
+    takeAll(p_.get_function_table(), p_.get_function_table().bound(), true);
+    takeAll(p_.get_proc_table(), p_.get_proc_table().bound(), true);
     return space;
   }
 
