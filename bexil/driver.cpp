@@ -80,6 +80,8 @@ int bexil_main(int argc, char** argv) {
   std::fclose(ctbl);
 
   net_table_s* table = make_net_table(ctx);
+  // A cyclic module is refused here rather than by every program that reads it.
+  check_no_combinational_cycle(table);
   // Copy nets come from BLIF outputs and buffers; they are removed unless asked not to.
   if (!nosqueezeflag) table = squeeze_net_table(table);
   print_net_table(stdout, table);

@@ -262,7 +262,12 @@ void set_dependencies(const table_by_index_struct* deps, net_table_s* table, con
     fanout->id.l = dep->l;
     fanout->id.d = dep->d;
     set_access_list(deps, dep, net_at(table, nets->access_index), is_submodule, main, surface);
-    set_net_type(net_at(table, nets->output_index), dep);
+    net_s* out = net_at(table, nets->output_index);
+    set_net_type(out, dep);
+    // A latch net is written as a register: it cannot also be the signal net
+    // of a dependency. Listed in .outputs, the latch gets a net of its own.
+    if (out->expr.type == NETEXPR_REG && out->type != SC_STANDARD)
+      bexil_fatal("dependency %s names a latch output, which .outputs does not list", dep->name.c_str());
     if (dep->type == DEP_DOUBLE) {
       nets_for_ident_s* test = find_ident(t, dep->other_name.c_str(), "dependency", which_for(t, main));
       net_s* in = net_at(table, test->fanin_index);
@@ -466,4 +471,37 @@ net_table_s* squeeze_net_table(const net_table_s* table) {
       net->access_list = append_to_int_list(net->access_list, *it);
   }
   return result;
+}
+
+void check_no_combinational_cycle(const net_table_s* table) {
+  int n = table->nets.size;
+  // 0 not seen, 1 on the path being walked, 2 done; the walk keeps its own stack,
+  // since chains of nets may be long.
+  std::vector<char> state(n, 0);
+  auto net_or_null = [&](int i) { return static_cast<const net_s*>(__elem_in_table_by_index(&table->nets, i)); };
+  std::vector<std::pair<int, const glist_struct*>> stack;
+  for (int start = 0; start < n; ++start) {
+    if (state[start] != 0 || net_or_null(start) == nullptr) continue;
+    auto refs_of = [&](int i) -> const glist_struct* {
+      const net_s* net = net_or_null(i);
+      bool logic = net != nullptr && (net->expr.type == NETEXPR_AND || net->expr.type == NETEXPR_OR);
+      return logic ? net->expr.refs : nullptr;
+    };
+    state[start] = 1;
+    stack.emplace_back(start, refs_of(start));
+    while (!stack.empty()) {
+      auto& [i, ref] = stack.back();
+      if (ref == nullptr) {
+        state[i] = 2;
+        stack.pop_back();
+        continue;
+      }
+      int next = static_cast<const netref_s*>(ref->elem)->net_index;
+      ref = ref->p_next;
+      if (next < 0 || next >= n || net_or_null(next) == nullptr || state[next] == 2) continue;
+      if (state[next] == 1) bexil_fatal("combinational cycle through %s", net_or_null(next)->id.name.c_str());
+      state[next] = 1;
+      stack.emplace_back(next, refs_of(next));
+    }
+  }
 }

@@ -91,6 +91,10 @@ net_table_s* make_net_table_from_blif(bexil_ctx_s* ctx, const blif_info_s* main_
                                       const blif_info_s* surface_info);
 // A new table without the nets that only copy another net.
 net_table_s* squeeze_net_table(const net_table_s* table);
+// Ends the run when the nets' logic (not through latches) loops back on itself:
+// such a module has no order in which its nets can be computed, and the
+// programs that read it refuse it.
+void check_no_combinational_cycle(const net_table_s* table);
 
 net_s* net_at(const net_table_s* table, int i);
 

@@ -67,9 +67,6 @@ void DCLexer::unknown_char(int c) const {
 }
 
 void DCLexer::keep(std::string& lexeme, int c) const {
-  if (lexeme.size() >= static_cast<size_t>(kMaxLexeme))
-    lexical_error("lexeme longer than " + std::to_string(kMaxLexeme) + " characters, line '" +
-                  std::to_string(yyline) + "'\n");
   lexeme += static_cast<char>(c);
 }
 

@@ -36,9 +36,6 @@ extern const DCTokenRow Separators[];
 int is_keyword(const char* text);  // token, or 0
 int issep(int c);                  // token, or 0
 
-// Longest lexeme (word with its colon, digits, pragma text) the scanner takes.
-const int kMaxLexeme = 1023;
-
 // Scans one file. Lexical errors print their message on the standard error
 // stream and end the program with status 1.
 class DCLexer {
@@ -60,7 +57,7 @@ class DCLexer {
   int GetChar();  // next character; a newline counts a line
   [[noreturn]] void lexical_error(const std::string& message) const;
   [[noreturn]] void unknown_char(int c) const;
-  void keep(std::string& lexeme, int c) const;  // appends c within the length limit
+  void keep(std::string& lexeme, int c) const;  // appends c: lexemes have any length
   int scan_pragma();
   int scan_number();
   int scan_word();

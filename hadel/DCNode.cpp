@@ -257,9 +257,17 @@ void DCGivenNode::check_group_sizes(const char* operation, int n) const {
 }
 
 void DCGivenNode::set_group(const char* operation, int& size, DCPragma*& group_pragmas, int n, DCPragma* p) {
+  // The groups follow one another: this one starts after the sizes set so far.
+  long first = static_cast<long>(nb_in_flows) + nb_out_flows + nb_assert_flows + nb_local_flows;
   size = n;
   group_pragmas = p;
   check_group_sizes(operation, n);
+  // Every entry read since the previous group must lie within this one.
+  for (int index : group_entries)
+    if (index < first || index >= first + n)
+      Error(std::string("DCGivenNode::") + operation + " : flow entry '" + std::to_string(index) +
+            "' outside its group\n");
+  group_entries.clear();
 }
 
 void DCGivenNode::set_nb_ins(int n, DCPragma* p) { set_group("set_nb_ins", nb_in_flows, in_flows_pragmas, n, p); }
@@ -273,6 +281,7 @@ void DCGivenNode::set_nb_locals(int n, DCPragma* p) {
 
 void DCGivenNode::add_flow_entry(int index, DCFlowDef* def, DCPragma* p) {
   fill_checked(flow_table, "DCGivenNode::add_flow_entry", index).init(index, def, p);
+  group_entries.push_back(index);
 }
 
 DCFlowDef* DCGivenNode::get_flow_def(int i) const {

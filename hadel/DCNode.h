@@ -485,6 +485,7 @@ class DCGivenNode : public DCNodeDef {
   DCPragma* assert_flows_pragmas = nullptr;
   DCPragma* local_flows_pragmas = nullptr;
   DCTable<DCFlowEntry> flow_table;
+  std::vector<int> group_entries;  // flow entries read since the last group was closed
   int nb_defs = 0, nb_assert_defs = 0, nb_dependences = 0;
   DCPragma* def_pragmas = nullptr;
   DCPragma* assert_def_pragmas = nullptr;

@@ -17,10 +17,12 @@
 
 #include "hadel/DCPackage.h"
 
-// The parser's state stack holds at most 500 entries. The generated parser
-// gives up as soon as its stack is full, not when one more entry would not
-// fit, so it is given room for one entry more.
-#define YYMAXDEPTH 501
+// The parser's state stack grows as it fills, up to a bound far beyond what
+// real files need: a call of 10,000 operands that tolva writes nests 10,000
+// calls deep, about three states each. The printers recurse as deep, so the
+// bound also keeps them within hadel's stack.
+#define YYINITDEPTH 500
+#define YYMAXDEPTH 300000
 
 using namespace hadel;
 

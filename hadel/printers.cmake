@@ -9,7 +9,8 @@ add_library(hadelhdl STATIC
   hdl/VhdlPrinter.cpp
   hdl/HDLPrinter.cpp
 )
-target_link_libraries(hadelhdl PUBLIC hadeldc dcbitvector hubkit6)
+find_package(Threads REQUIRED)
+target_link_libraries(hadelhdl PUBLIC hadeldc dcbitvector hubkit6 Threads::Threads)
 
 add_executable(hadel hdl/main.cpp)
 target_link_libraries(hadel hadelhdl)

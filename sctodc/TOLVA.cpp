@@ -355,6 +355,8 @@ void TOLVA::fromIftNet(IftNet* net, int n) {
 void TOLVA::fromOutpNet(Net* net, int n) {
   const char* const operation = "TOLVA::fromOutpNet";
   Signal* signal = module_->GetSignalTable()->Get(signalNumber(net->SignalIdx(), operation));
+  // An output action on an input signal would define an input flow.
+  if (!signal->IsOutput() && !signal->IsInputOutput()) unexpectedSignal(operation);
   const TOLVAConnexion::SignalFlows& flows = interfaceFlows(net->SignalIdx()->Value(), operation);
   connexion_->setNetFlow(n, flows.presence);
   auto d = std::make_unique<DCEquation>(flows.presence, toDCExpr(net->GetExpr()));
@@ -381,8 +383,8 @@ void TOLVA::fromOutuNet(Net* net, int n) {
   int s = signalNumber(net->SignalIdx(), operation);
   Signal* signal = module_->GetSignalTable()->Get(s);
   const TOLVAConnexion::SignalFlows& flows = interfaceFlows(s, operation);
-  // A pure signal has no value to update.
-  if (!signal->IsValued() || !signal->VariableIdx()->IsDefined() || !flows.value)
+  // A pure signal has no value to update, and an input's value is no output.
+  if ((!signal->IsOutput() && !signal->IsInputOutput()) || !signal->IsValued() || !signal->VariableIdx()->IsDefined() || !flows.value)
     unexpectedSignal(operation);
   DCFlow* current = connexion_->getCurrentOccurrence(variableNumber(signal->VariableIdx(), operation));
   addEquation(flows.value, makeFlowRef(current), f);

@@ -121,6 +121,89 @@ bool IsVerilogKeyword(const std::string& text) {
   return words.count(text) != 0;
 }
 
+bool IsVerilogSimpleIdentifier(const std::string& text) {
+  if (text.empty()) return false;
+  auto start = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
+  if (!start(text[0])) return false;
+  for (char c : text)
+    if (!start(c) && !(c >= '0' && c <= '9') && c != '$') return false;
+  return true;
+}
+
+std::string VerilogName(const std::string& name) {
+  if (IsVerilogSimpleIdentifier(name)) return name;
+  return "\\" + name + " ";
+}
+
+namespace {
+std::string lowerCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+}  // namespace
+
+bool VhdlNameSpace::take(const std::string& name) { return taken_.insert(lowerCase(name)).second; }
+
+bool IsKeptVhdlName(const std::string& text) { return text.size() <= kMaxVhdlName && IsVhdlIdentifier(text); }
+
+std::string VhdlNameSpace::derive(const std::string& name) {
+  std::string base;
+  for (char c : name) base += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  // Room for a prefix and a numeric suffix within the longest name kept.
+  if (base.size() > kMaxVhdlName - 16) base.resize(kMaxVhdlName - 16);
+  base = DeleteUnderscore(base);
+  if (!IsVhdlIdentifier(base)) base = base.empty() ? "F" : "F_" + base;
+  if (take(base)) return base;
+  for (int k = 1;; ++k) {
+    std::string candidate = base + "_" + std::to_string(k);
+    if (take(candidate)) return candidate;
+  }
+}
+
+FlowNames VerilogFlowNames(const DCGivenNode& node, const std::set<std::string>& reserved) {
+  FlowNames out;
+  int bound = node.get_flow_bound();
+  out.names.resize(bound);
+  std::set<std::string> used = reserved;
+  for (int i = 0; i < bound; ++i)
+    if (node.getFlowEntry(i).is_defined()) used.insert(node.getFlowEntry(i).getFlowName());
+  for (int i = 0; i < bound; ++i) {
+    if (!node.getFlowEntry(i).is_defined()) continue;
+    std::string name = node.getFlowEntry(i).getFlowName();
+    if (reserved.count(name) != 0) {
+      std::string candidate;
+      for (int k = 1; !used.insert(candidate = name + "_" + std::to_string(k)).second; ++k) {
+      }
+      out.derived.emplace_back(name, candidate);
+      name = candidate;
+    }
+    out.names[i] = VerilogName(name);
+  }
+  return out;
+}
+
+FlowNames VhdlFlowNames(const DCGivenNode& node, VhdlNameSpace& space) {
+  FlowNames out;
+  int bound = node.get_flow_bound();
+  out.names.resize(bound);
+  std::vector<int> pending;
+  for (int i = 0; i < bound; ++i) {
+    if (!node.getFlowEntry(i).is_defined()) continue;
+    std::string name = DeleteUnderscore(node.getFlowEntry(i).getFlowName());
+    if (IsKeptVhdlName(name) && space.take(name)) {
+      out.names[i] = name;
+    } else {
+      pending.push_back(i);
+    }
+  }
+  for (int i : pending) {
+    std::string name = node.getFlowEntry(i).getFlowName();
+    out.names[i] = space.derive(name);
+    out.derived.emplace_back(name, out.names[i]);
+  }
+  return out;
+}
+
 std::string GenerateName(int n) { return std::to_string(n); }
 std::string GenerateName(const std::string& a) { return a; }
 std::string GenerateName(const std::string& a, const std::string& b) { return a + b; }

@@ -2,7 +2,10 @@
 #ifndef HADEL_HDL_HDLNAMES_H
 #define HADEL_HDL_HDLNAMES_H
 
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "hadel/DCPackage.h"
 
@@ -32,6 +35,52 @@ std::string VHDLGetTypeName(DCIndex type, const DCPackage& package);
 bool IsVhdlIdentifier(const std::string& text);
 // True when text is a reserved word of Verilog-2005, which no name may be.
 bool IsVerilogKeyword(const std::string& text);
+// True when text is a Verilog simple identifier: a letter or "_", then letters,
+// digits, "_" and "$".
+bool IsVerilogSimpleIdentifier(const std::string& text);
+// The name as Verilog writes it: a simple identifier as it stands, any other
+// name escaped (a backslash before it, a blank after it).
+std::string VerilogName(const std::string& name);
+
+// The longest name the VHDL printer keeps: VHDL tools bound the length of an
+// identifier (GHDL to 1023 characters).
+constexpr size_t kMaxVhdlName = 1000;
+// True when text is a VHDL identifier no longer than kMaxVhdlName.
+bool IsKeptVhdlName(const std::string& text);
+
+// The names of one VHDL declarative region. VHDL ignores case, so a name is
+// taken in lower case.
+class VhdlNameSpace {
+ public:
+  // Takes name; false when it was taken already.
+  bool take(const std::string& name);
+  // A legal VHDL identifier made from name, not yet taken, which it takes: the
+  // name with every character that VHDL does not allow made an underscore and
+  // the underscores cleaned, "F_" in front when that gives no identifier, and
+  // "_1", "_2", ... after it until it is new.
+  std::string derive(const std::string& name);
+
+ private:
+  std::set<std::string> taken_;
+};
+
+// The name each flow of a node takes in one HDL, by flow position, and the
+// flows whose name had to be made anew (their name, the name written), which
+// the printers list in a comment.
+struct FlowNames {
+  std::vector<std::string> names;
+  std::vector<std::pair<std::string, std::string>> derived;
+  const std::string& operator[](int flow) const { return names[flow]; }
+};
+// Verilog: every flow's name as VerilogName writes it; a flow named like one of
+// the reserved names (the clock and reset ports the module adds) takes the name
+// followed by "_1", "_2", ... that no other flow and no other reserved name has.
+FlowNames VerilogFlowNames(const DCGivenNode& node, const std::set<std::string>& reserved);
+// VHDL: every flow's name cleaned of underscores where that is a legal
+// identifier that no earlier flow and no name of space has; every other flow
+// takes a derived name, after all kept names are taken. The names end up taken
+// in space.
+FlowNames VhdlFlowNames(const DCGivenNode& node, VhdlNameSpace& space);
 
 std::string GenerateName(int n);
 std::string GenerateName(const std::string& a);

@@ -1,6 +1,8 @@
 // The hadel driver: option analysis, reading of each dc file, printing.
 #include "hadel/hdl/HDLPrinter.h"
 
+#include <pthread.h>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -73,7 +75,47 @@ std::string HDLPrinter::outputName(const DCPackage& package, const char* ext) co
   return (has_basename_ ? basename_ : std::string(package.get_package_name())) + ext;
 }
 
+void requireNodes(const DCPackage& package, const char* where) {
+  if (package.get_node_table_size() <= 0)
+    vorsak::Error(std::string(where) + ": package '" + package.get_package_name() + "' has no node to print\n");
+}
+
+namespace {
+int runHadel(int argc, char** argv);
+
+// The reader's checks, the analysis and the printers recurse once per nesting
+// level of an expression, and the reader takes calls nested some 100,000 deep
+// (a call of n operands that tolva writes nests n deep). The run therefore goes
+// on a thread whose stack holds the deepest nesting the reader takes; only the
+// pages used are ever touched.
+constexpr size_t kStackBytes = size_t{1} << 30;
+
+struct Run {
+  int argc;
+  char** argv;
+  int status;
+};
+
+void* runThread(void* p) {
+  Run* run = static_cast<Run*>(p);
+  run->status = runHadel(run->argc, run->argv);
+  return nullptr;
+}
+}  // namespace
+
 int hadelMain(int argc, char** argv) {
+  Run run{argc, argv, 0};
+  pthread_attr_t attr;
+  pthread_t thread;
+  if (pthread_attr_init(&attr) != 0 || pthread_attr_setstacksize(&attr, kStackBytes) != 0 ||
+      pthread_create(&thread, &attr, runThread, &run) != 0)
+    return runHadel(argc, argv);  // no thread: the deepest nestings may not fit
+  pthread_join(thread, nullptr);
+  return run.status;
+}
+
+namespace {
+int runHadel(int argc, char** argv) {
   gHDLPrinter = new HDLPrinter;
   gHDLPrinter->analyseOptions(argc, argv);
   for (int i = 1; i < argc; ++i) {
@@ -87,5 +129,6 @@ int hadelMain(int argc, char** argv) {
   }
   return 0;
 }
+}  // namespace
 
 }  // namespace hadel

@@ -62,6 +62,10 @@ int hadelMain(int argc, char** argv);
 void printPackageVerilog(DCPackage* package, const HDLPrinter& printer);
 void printPackageVhdl(DCPackage* package, const HDLPrinter& printer);
 
+// A package without nodes would give a file without a design: an error, before
+// any file is opened.
+void requireNodes(const DCPackage& package, const char* where);
+
 }  // namespace hadel
 
 #endif

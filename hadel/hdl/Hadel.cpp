@@ -125,6 +125,39 @@ const std::vector<std::string>& Hadel::getWireNames(int f) const {
   return it == wire_names_.end() ? none : it->second;
 }
 
+void checkDefinitions(const DCGivenNode& node, bool call_hold) {
+  struct Writers {
+    int equation = -1, call = -1;  // the definitions that write a flow
+  };
+  std::vector<Writers> writers(node.get_flow_bound());
+  auto flowText = [&](int flow) { return "flow '" + flowName(node, flow) + "'"; };
+  auto note = [&](const DCFlowAccess* a, int d, bool is_call) {
+    if (a == nullptr) return;  // not a plain flow: the analysis refuses it
+    int flow = a->get_flow_index();
+    if (flow < 0 || flow >= node.get_flow_bound()) return;
+    std::string where = std::string("node '") + node.get_name() + "': ";
+    if (flow <= node.last_input())
+      Error(where + "input " + flowText(flow) + " cannot be defined (definition " + std::to_string(d) + ")\n");
+    Writers& w = writers[flow];
+    int& mine = is_call ? w.call : w.equation;
+    int other = is_call ? w.equation : w.call;
+    int first = mine >= 0 ? mine : (other >= 0 && !call_hold ? other : -1);
+    if (first >= 0)
+      Error(where + flowText(flow) + " is defined twice (definitions " + std::to_string(first) + " and " +
+            std::to_string(d) + ")\n");
+    mine = d;
+  };
+  for (int d = 0; d < definitionBound(node); ++d) {
+    const DCDefEntry& e = node.get_def_table()[d];
+    if (!e.is_defined()) continue;
+    DCDef* def = e.get_def();
+    if (DCEquation* q = def->is_equation()) note(plainFlowAccess(q->get_left_part()), d, false);
+    if (DCMemo* m = def->is_memo()) note(plainFlowAccess(m->get_left_part()), d, false);
+    if (DCProcCall* c = def->is_proc_call())
+      for (DCFlowRef* out : c->get_actual_outs()) note(plainFlowAccess(out), d, true);
+  }
+}
+
 int definitionBound(const DCGivenNode& node) { return node.get_def_table().bound(); }
 
 Hadel* computeHadel(DCPackage* package, DCGivenNode* node) {

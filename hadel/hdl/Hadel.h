@@ -83,6 +83,12 @@ class Hadel {
 // write (node and action calls, windows) and references that are not plain flow
 // accesses where a flow is needed are internal errors.
 Hadel* computeHadel(DCPackage* package, DCGivenNode* node);
+// Ends the program with a clear error where the node's definitions cannot be
+// printed as HDL: a definition of an input flow, or a flow defined twice. With
+// call_hold, a flow that a procedure call writes may also have one equation
+// (tolva's form: the equation keeps the flow's value when the call does not
+// happen).
+void checkDefinitions(const DCGivenNode& node, bool call_hold);
 // One past the last definition the node's file gives: per-definition storage and
 // loops are sized by it, never by the declared count, which a file may inflate.
 int definitionBound(const DCGivenNode& node);

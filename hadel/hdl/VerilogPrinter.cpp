@@ -22,12 +22,20 @@ namespace {
 class VerilogPrinter {
  public:
   VerilogPrinter(HDLFormat& f, Hadel& h)
-      : f_(f), h_(h), p_(*h.getPackage()), n_(*h.getNode()), proc_assigned_(n_.get_flow_bound(), false) {
+      : f_(f),
+        h_(h),
+        p_(*h.getPackage()),
+        n_(*h.getNode()),
+        names_(VerilogFlowNames(n_, {kClk, kRst})),
+        proc_assigned_(n_.get_flow_bound(), false) {
     findProcAssigned();
   }
 
   void printModule() {
+    // A flow written by an instance is a net, which no assignment may write too.
+    checkDefinitions(n_, false);
     checkNames();
+    printRenamed();
     printHeader();
     f_.nl();
     printInDecl();
@@ -54,7 +62,7 @@ class VerilogPrinter {
  private:
   int nbDefs() const { return definitionBound(n_); }
   const DCDefEntry& def(int d) const { return n_.get_def_table()[d]; }
-  std::string name(int flow) const { return flowName(n_, flow); }
+  const std::string& name(int flow) const { return names_[flow]; }
   bool assignedInComb(const DCDefEntry& e) const {
     return h_.getSortedFlag() || !e.get_activation()->isTrueActivateCond();
   }
@@ -88,9 +96,20 @@ class VerilogPrinter {
       if (!seen.insert(n).second)
         Error("HDLFormat::printVerilog: name '" + n + "' declared twice in node '" + n_.get_name() + "'\n");
     };
-    for (int i = 0; i <= n_.last_output(); ++i) declare(name(i));
-    for (int i = n_.first_local(); i <= n_.last_local(); ++i) declare(name(i));
+    auto declareFlow = [&](int i) {
+      keyword(flowName(n_, i));
+      declare(name(i));
+    };
+    for (int i = 0; i <= n_.last_output(); ++i) declareFlow(i);
+    for (int i = n_.first_local(); i <= n_.last_local(); ++i) declareFlow(i);
     forEachWire([&](const std::string& w) { declare(w); });
+  }
+
+  // The flows that could not keep their name, one comment line each.
+  void printRenamed() {
+    for (const auto& r : names_.derived)
+      f_.token("// flow '" + r.first + "' is named '" + r.second + "': " + kClk + " and " + kRst +
+               " are the module's own ports\n");
   }
 
   template <class F>
@@ -116,7 +135,7 @@ class VerilogPrinter {
   }
 
   void printHeader() {
-    std::string mod = h_.getSmvFlag() ? kMain : n_.get_name();
+    std::string mod = h_.getSmvFlag() ? kMain : VerilogName(n_.get_name());
     f_.token(kModule);
     f_.token(mod);
     f_.token("(");
@@ -357,8 +376,17 @@ class VerilogPrinter {
       f_.token(kEndStatement);
       return;
     }
-    // A guarded equation keeps its flow's value while the activation does not
-    // hold: a latch written as a guarded assignment, never as a combinational
+    // In the combinational block a guarded equation keeps its flow's value
+    // while the activation does not hold.
+    if (!continuous && !h_.getSmvFlag()) {
+      f_.indent();
+      f_.token(AssignName(target));
+      printCondOp(act, eq->get_right_part(), target);
+      f_.token(kEndStatement);
+      return;
+    }
+    // A continuous assignment cannot read its own flow: the guarded equation
+    // is a latch written as a guarded assignment, never as a combinational
     // loop through the flow itself.
     if (!continuous) {
       f_.indent();
@@ -470,7 +498,7 @@ class VerilogPrinter {
   void printExp(const DCExp* e) {
     switch (e->get_nature()) {
       case DCE_FLOW_REF:
-        f_.token(e->getFlowEntry(&n_).getFlowName());
+        f_.token(name(e->getFlowEntry(&n_).get_index()));
         return;
       case DCE_CONST_INDEX: {
         DCIndex c = e->get_index();
@@ -535,7 +563,10 @@ class VerilogPrinter {
     switch (format) {
       case E1_OP_E2:
         need(2);
-        printOperand(ops[0], isCall(ops[0]));
+        // Verilog's binary operators group to the left: a left operand of the
+        // same operator needs no parentheses, and a long chain (an "and" of
+        // 10,000 operands) stays within what Verilog parsers take.
+        printOperand(ops[0], isCall(ops[0]) && !(ops[0]->get_index() == e->get_index()));
         f_.space();
         f_.token(form);
         f_.space();
@@ -558,6 +589,7 @@ class VerilogPrinter {
   Hadel& h_;
   const DCPackage& p_;
   const DCGivenNode& n_;
+  FlowNames names_;                   // the flows' names as the module writes them
   std::vector<bool> proc_assigned_;  // flows declared reg because an always block assigns them
 };
 
@@ -567,6 +599,11 @@ void HDLFormat::printVerilog(Hadel& hadel) { VerilogPrinter(*this, hadel).printM
 
 void printPackageVerilog(DCPackage* package, const HDLPrinter& printer) {
   for (; package != nullptr; package = package->get_next()) {
+    requireNodes(*package, "DCPackage::printVerilog");
+    // Under -smv every module is called main: a second one would clash.
+    if (printer.getSmvFlag() && package->get_node_table_size() > 1)
+      Error(std::string("DCPackage::printVerilog: package '") + package->get_package_name() +
+            "' has more than one node, and -smv names every module main\n");
     std::string file = printer.outputName(*package, ".v");
     HDLOutput out(file, "DCPackage::printVerilog");
     HDLFormat f(out.Stream());

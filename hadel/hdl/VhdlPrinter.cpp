@@ -2,6 +2,7 @@
 // for the package's declarations, and one entity with its architecture per node.
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -44,7 +45,7 @@ class VhdlExpPrinter {
     switch (e->get_nature()) {
       case DCE_FLOW_REF:
         if (n_ == nullptr) IError("DCExp:printVhdlInit: flow ref in constante initialisation\n");
-        f_.token(vhdlName(e->getFlowEntry(n_).getFlowName(), "flow"));
+        f_.token((*flow_names_)[e->getFlowEntry(n_).get_index()]);
         return;
       case DCE_CONST_INDEX: {
         DCIndex c = e->get_index();
@@ -78,12 +79,41 @@ class VhdlExpPrinter {
     if (paren) f_.token(")");
   }
 
+  static size_t countParameters(const DCParameter* list) {
+    size_t n = 0;
+    for (; list != nullptr; list = list->get_next()) ++n;
+    return n;
+  }
+
+  // VHDL associates every parameter: a call must give each of them.
+  static void checkArity(const std::string& name, const char* what, size_t given, size_t declared,
+                         const char* kind) {
+    if (given != declared)
+      Error("VHDL: a call of " + std::string(what) + " '" + name + "' gives " + std::to_string(given) + " " + kind +
+            "(s) where it takes " + std::to_string(declared) + "\n");
+  }
+
+  static bool chains(FN_ID id) {
+    switch (id) {
+      case FN_OR_B: case FN_AND_B:
+      case FN_PLUS_I: case FN_MINUS_I: case FN_TIMES_I:
+      case FN_PLUS_F: case FN_MINUS_F: case FN_TIMES_F:
+      case FN_PLUS_D: case FN_MINUS_D: case FN_TIMES_D:
+        return true;
+      default:
+        return false;
+    }
+  }
+
   void printCall(const DCExp* e) {
     const std::vector<DCExp*>& ops = e->get_operands();
     if (e->get_index().is_usr() >= 0) {
       DCText fname = p_.get_function_name(e->get_index());
       if (fname == nullptr) IError("DCEXp::printHdl: unknown function in exp\n");
       f_.token(vhdlName(fname, "function"));
+      if (DCFunctionDef* def = p_.get_function_def(e->get_index()))
+        if (DCExternalFunc* x = def->is_external())
+          checkArity(fname, "function", ops.size(), countParameters(x->get_parameters()), "operand");
       // A function without parameters is called by its name alone.
       if (ops.empty()) return;
       f_.token("(");
@@ -121,7 +151,14 @@ class VhdlExpPrinter {
         Error("VHDL: a conditional cannot stand inside an expression\n");
       case E1_OP_E2:
         need(2);
-        printOperand(ops[0]);
+        // A left operand of the same logical, adding or multiplying operator
+        // needs no parentheses (VHDL groups them to the left), so that a long
+        // chain stays within what VHDL parsers take.
+        if (ops[0]->get_nature() == DCE_CALL && ops[0]->get_index() == e->get_index() && chains(id)) {
+          printValue(ops[0]);
+        } else {
+          printOperand(ops[0]);
+        }
         f_.space();
         f_.token(op);
         f_.space();
@@ -150,6 +187,7 @@ class VhdlExpPrinter {
   HDLFormat& f_;
   const DCPackage& p_;
   const DCGivenNode* n_;
+  const FlowNames* flow_names_ = nullptr;  // the node's flow names, when printing a node
 };
 
 // The data package of a package's types, constants, functions and procedures.
@@ -161,23 +199,24 @@ class VhdlDataPrinter : public VhdlExpPrinter {
     std::string name = DataPackageName(checkedName(p_.get_package_name(), "package"));
     f_.token(kPackage + name + " is");
     f_.nl();
+    // Entries are walked up to the last one given: a declared count may be huge.
     if (p_.get_type_table_size() > 0) {
-      for (int i = 0; i < p_.get_type_table_size(); ++i)
+      for (int i = 0; i < p_.get_type_table().bound(); ++i)
         if (p_.get_type_table()[i].is_defined()) printType(*p_.get_type_table()[i].get_def());
       f_.nl();
     }
     if (p_.get_constant_table_size() > 0) {
-      for (int i = 0; i < p_.get_constant_table_size(); ++i)
+      for (int i = 0; i < p_.get_constant_table().bound(); ++i)
         if (p_.get_constant_table()[i].is_defined()) printConstant(*p_.get_constant_table()[i].get_def());
       f_.nl();
     }
     if (p_.get_function_table_size() > 0) {
-      for (int i = 0; i < p_.get_function_table_size(); ++i)
+      for (int i = 0; i < p_.get_function_table().bound(); ++i)
         if (p_.get_function_table()[i].is_defined()) printFunction(*p_.get_function_table()[i].get_def());
       f_.nl();
     }
     if (p_.get_proc_table_size() > 0) {
-      for (int i = 0; i < p_.get_proc_table_size(); ++i)
+      for (int i = 0; i < p_.get_proc_table().bound(); ++i)
         if (p_.get_proc_table()[i].is_defined()) printProcedure(*p_.get_proc_table()[i].get_def());
       f_.nl();
     }
@@ -282,11 +321,31 @@ class VhdlDataPrinter : public VhdlExpPrinter {
 // The entity and architecture of one node.
 class VhdlNodePrinter : public VhdlExpPrinter {
  public:
-  VhdlNodePrinter(HDLFormat& f, Hadel& h) : VhdlExpPrinter(f, *h.getPackage(), h.getNode()), h_(h), n(*h.getNode()) {}
+  VhdlNodePrinter(HDLFormat& f, Hadel& h, const std::string& entity)
+      : VhdlExpPrinter(f, *h.getPackage(), h.getNode()), h_(h), n(*h.getNode()), entity_(entity) {
+    // Sequential statements of the sorted process may write a flow twice:
+    // tolva keeps a procedure's output flow by an equation when the call does
+    // not happen.
+    checkDefinitions(n, sorted());
+    VhdlNameSpace space = reservedNames();
+    names_ = VhdlFlowNames(n, space);
+    flow_names_ = &names_;
+    // A procedure's output parameter is a variable: an output that is a
+    // signal or a port is written through a variable of the process.
+    for (int d = 0; d < nbDefs(); ++d) {
+      if (!def(d).is_defined() || def(d).get_def()->is_proc_call() == nullptr) continue;
+      for (DCFlowRef* out : def(d).get_def()->is_proc_call()->get_actual_outs()) {
+        const DCFlowAccess* a = plainFlowAccess(out);
+        if (a == nullptr || isVariable(a->get_flow_index()) || call_vars_.count(a->get_flow_index()) != 0) continue;
+        call_vars_[a->get_flow_index()] = space.derive(name(a->get_flow_index()) + "_OUT");
+      }
+    }
+  }
 
   void printNode() {
-    entity_ = checkedName(n.get_name(), "node");
-    checkNames();
+    if (entity_ != n.get_name())
+      f_.token(std::string("-- node '") + n.get_name() + "' is named '" + entity_ + "'\n");
+    for (const auto& r : names_.derived) f_.token("-- flow '" + r.first + "' is named '" + r.second + "'\n");
     printEntity();
     f_.nl();
     printArchitecture();
@@ -295,24 +354,36 @@ class VhdlNodePrinter : public VhdlExpPrinter {
  private:
   int nbDefs() const { return definitionBound(n); }
   const DCDefEntry& def(int d) const { return n.get_def_table()[d]; }
-  std::string name(int flow) { return vhdlName(flowName(n, flow), "flow"); }
+  const std::string& name(int flow) const { return names_[flow]; }
   bool sorted() const { return h_.getSortedFlag(); }
   // A flow the sorted process keeps in a variable.
   bool isVariable(int flow) const { return sorted() && flow >= n.first_assert() && !h_.isSignal(flow); }
   std::string type(int flow) { return typeName(n.get_flow_def(flow)->get_type()); }
 
-  // VHDL names ignore case; each may be declared once.
-  void checkNames() {
-    std::set<std::string> seen{kClk, kRst};
-    auto declare = [&](int flow) {
-      std::string key = name(flow);
-      std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
-      if (!seen.insert(key).second)
-        Error("HDLFormat::printVhdl: name '" + name(flow) + "' declared twice in node '" + entity_ + "'\n");
+  // The names a flow may not take in the architecture: the ports and labels
+  // the printer adds, the entity's own names, the types the declarations use,
+  // and every name of the data package.
+  VhdlNameSpace reservedNames() const {
+    VhdlNameSpace space;
+    for (const char* w : {kClk, kRst, "COMBINATIONAL", "REGISTERS_UPDATING", "BIT", "BOOLEAN", "INTEGER", "REAL",
+                          "TRUE", "FALSE", "IEEE", "WORK", "STD"})
+      space.take(w);
+    space.take(entity_);
+    space.take(VHDLNodeArchitectureName(entity_));
+    space.take(DataPackageName(p_.get_package_name()));
+    auto takeAll = [&](const auto& table, int size, bool clean) {
+      for (int i = 0; i < size; ++i) {
+        if (!table[i].is_defined() || table[i].get_def()->get_name() == nullptr) continue;
+        std::string nm = table[i].get_def()->get_name();
+        space.take(clean ? DeleteUnderscore(nm) : nm);
+        space.take(VHDLInitialValueName(nm));
+      }
     };
-    for (int i = 0; i <= n.last_output(); ++i) declare(i);
-    for (int i = n.first_assert(); i <= n.last_local(); ++i)
-      if (isVariable(i) || i >= n.first_local()) declare(i);
+    takeAll(p_.get_type_table(), p_.get_type_table().bound(), false);
+    takeAll(p_.get_constant_table(), p_.get_constant_table().bound(), false);
+    takeAll(p_.get_function_table(), p_.get_function_table().bound(), true);
+    takeAll(p_.get_proc_table(), p_.get_proc_table().bound(), true);
+    return space;
   }
 
   void printEntity() {
@@ -333,8 +404,8 @@ class VhdlNodePrinter : public VhdlExpPrinter {
       f_.token(name(i) + ":" + (i <= n.last_input() ? kIn : kOut) + " " + type(i));
       // An output starts from its default value, as a signal does: the
       // architecture may read it before its first assignment.
-      const DCExp* v = n.get_flow_def(i)->get_default_value();
-      if (i > n.last_input() && v != nullptr) {
+      const DCExp* v = i > n.last_input() ? defaultValue(i) : nullptr;
+      if (v != nullptr) {
         f_.token(kVarAssign);
         printValue(v);
       }
@@ -368,11 +439,28 @@ class VhdlNodePrinter : public VhdlExpPrinter {
 
   void printFlowDecl(const char* kind, int flow) {
     f_.token(kind + name(flow) + ":" + type(flow));
-    if (const DCExp* v = n.get_flow_def(flow)->get_default_value()) {
+    if (const DCExp* v = defaultValue(flow)) {
       f_.token(kVarAssign);
       printValue(v);
     }
     f_.token(kEndStatement);
+  }
+
+  // A flow's default value. A declaration's initial value cannot read a flow,
+  // which is declared in the same region or in the process.
+  const DCExp* defaultValue(int flow) {
+    const DCExp* v = n.get_flow_def(flow)->get_default_value();
+    if (v != nullptr && readsFlow(v))
+      Error("VHDL: the default value of flow '" + flowName(n, flow) + "' reads a flow\n");
+    return v;
+  }
+
+  static bool readsFlow(const DCExp* e) {
+    if (e->get_nature() == DCE_FLOW_REF) return true;
+    if (e->get_nature() != DCE_CALL) return false;
+    for (const DCExp* op : e->get_operands())
+      if (readsFlow(op)) return true;
+    return false;
   }
 
   void printCombProcess() {
@@ -397,6 +485,7 @@ class VhdlNodePrinter : public VhdlExpPrinter {
     f_.nl();
     for (int i = n.first_assert(); i <= n.last_local(); ++i)
       if (!h_.isSignal(i)) printFlowDecl(kVariable, i);
+    for (const auto& v : call_vars_) f_.token(kVariable + v.second + ":" + type(v.first) + kEndStatement);
     f_.decrIndent();
     f_.nl();
     f_.indent();
@@ -554,6 +643,13 @@ class VhdlNodePrinter : public VhdlExpPrinter {
 
   void printProcCall(const DCDefEntry& e, DCProcCall& call) {
     std::string pname = vhdlName(p_.get_proc_name(call.get_proc_index()), "procedure");
+    if (DCProcDef* def = p_.get_proc_def(call.get_proc_index()))
+      if (DCExternalProc* x = def->is_external()) {
+        checkArity(pname, "procedure", call.get_actual_ins().size(), countParameters(x->get_input_parameters()),
+                   "input");
+        checkArity(pname, "procedure", call.get_actual_outs().size(), countParameters(x->get_output_parameters()),
+                   "output");
+      }
     // Output parameters are variables: only the sorted process has them.
     if (!sorted())
       Error("DCProcCall::printVhdlAssign: procedure '" + pname + "' can only be called in the sorted process\n");
@@ -563,10 +659,8 @@ class VhdlNodePrinter : public VhdlExpPrinter {
       if (a == nullptr)
         IError(i == 0 ? "DCProcCall::printVhdlAssign: invalid proccall input parameters\n"
                       : "DCProcCall::printVhdlAssign: invalid proccall output parameters\n");
-      if (!isVariable(a->get_flow_index()))
-        Error("DCProcCall::printVhdlAssign: output '" + name(a->get_flow_index()) + "' of procedure '" + pname +
-              "' must be a local flow that only the combinational process uses\n");
-      outs.push_back(name(a->get_flow_index()));
+      auto v = call_vars_.find(a->get_flow_index());
+      outs.push_back(v == call_vars_.end() ? name(a->get_flow_index()) : v->second);
     }
     const DCExp* act = e.get_activation();
     bool guarded = !act->isTrueActivateCond();
@@ -590,6 +684,11 @@ class VhdlNodePrinter : public VhdlExpPrinter {
         sep = ", ";
       }
       f_.token(")");
+    }
+    // Outputs written through a process variable take its value at once.
+    for (DCFlowRef* out : call.get_actual_outs()) {
+      auto v = call_vars_.find(plainFlowAccess(out)->get_flow_index());
+      if (v != call_vars_.end()) f_.token(" ; " + name(v->first) + kSigAssign + v->second);
     }
     if (guarded) f_.token(std::string(" ;") + "end " + kIf);
     f_.token(kEndStatement);
@@ -661,14 +760,28 @@ class VhdlNodePrinter : public VhdlExpPrinter {
   Hadel& h_;
   const DCGivenNode& n;
   std::string entity_;
+  FlowNames names_;  // the flows' names as the entity and architecture write them
+  std::map<int, std::string> call_vars_;  // process variables of procedure outputs that are no variables
 };
+
+// The entity name of a node: its own where that is a legal VHDL identifier
+// that no other entity of the file has, else a derived one.
+std::string entityName(const DCGivenNode& node, VhdlNameSpace& entities) {
+  std::string name = node.get_name();
+  if (IsKeptVhdlName(name) && entities.take(name)) return name;
+  return entities.derive(name);
+}
 
 }  // namespace
 
-void HDLFormat::printVhdl(Hadel& hadel) { VhdlNodePrinter(*this, hadel).printNode(); }
+void HDLFormat::printVhdl(Hadel& hadel) {
+  VhdlNameSpace entities;
+  VhdlNodePrinter(*this, hadel, entityName(*hadel.getNode(), entities)).printNode();
+}
 
 void printPackageVhdl(DCPackage* package, const HDLPrinter& printer) {
   for (; package != nullptr; package = package->get_next()) {
+    requireNodes(*package, "DCPackage::printVhdl");
     std::string file = printer.outputName(*package, ".vhd");
     HDLOutput out(file, "DCPackage::printVhdl");
     HDLFormat f(out.Stream());
@@ -686,6 +799,7 @@ void printPackageVhdl(DCPackage* package, const HDLPrinter& printer) {
       VhdlDataPrinter(f, *package).printDataPackageDeclaration();
       useClause();
     }
+    VhdlNameSpace entities;
     for (int i = 0; i < package->get_node_table_size(); ++i) {
       // A use clause reaches the next entity only: every later one needs its own.
       if (data && i > 0) useClause();
@@ -694,7 +808,7 @@ void printPackageVhdl(DCPackage* package, const HDLPrinter& printer) {
       if (node == nullptr) Error("DCPackage::printVhdl: only given node are processed\n");
       std::unique_ptr<Hadel> h(computeHadel(package, node));
       h->setSortedFlag(printer.getSortedFlag());
-      f.printVhdl(*h);
+      VhdlNodePrinter(f, *h, entityName(*node, entities)).printNode();
       f.reset();
     }
     out.Close();

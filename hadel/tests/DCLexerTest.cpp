@@ -37,6 +37,8 @@ struct TokenRow {
   const char* tokens;
 };
 
+const std::string kLongPragma = "%" + std::string(1024, 'p') + "%";
+
 const TokenRow kTokenRows[] = {
     {"keyword with its colon", "package: end:", "package: end:"},
     {"blank before colon is identifier and separator", "package :", "(*ident*)package :"},
@@ -60,7 +62,11 @@ const TokenRow kTokenRows[] = {
     {"minus at the end", "a -", "(*ident*)a"},
     {"all white space", " \t\n\v\f\rx", "(*ident*)x"},
     {"nothing", "", ""},
-    {"longest lexeme", std::string(1023, 'w'), nullptr},
+    {"long lexeme", std::string(1023, 'w'), nullptr},
+    // Lexemes have any length: a 1018-character signal name makes a pragma of 1024.
+    {"lexeme of 1024 characters", std::string(1024, 'w'), nullptr},
+    {"lexeme of 100000 characters", std::string(100000, 'w'), nullptr},
+    {"pragma of 1024 characters", kLongPragma, kLongPragma.c_str()},
 };
 
 class Tokens : public testing::TestWithParam<TokenRow> {};
@@ -90,8 +96,6 @@ const ErrorRow kErrorRows[] = {
     {std::string("a \0", 3), std::string("lexical error : unknown char '\0' (0), line '1'\n", 47)},
     // Newlines inside pragmas and comments count.
     {"%a\nb%\n-- c\n?", "lexical error : unknown char '?' (63), line '4'\n"},
-    {std::string(1024, 'w'), "lexical error : lexeme longer than 1023 characters, line '1'\n"},
-    {"%" + std::string(1024, 'p') + "%", "lexical error : lexeme longer than 1023 characters, line '1'\n"},
     {"2147483648", "lexical error : index out of range, line '1'\n"},
     {"#99999999999999999999", "lexical error : integer out of range, line '1'\n"},
 };

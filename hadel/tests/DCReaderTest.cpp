@@ -68,35 +68,25 @@ TEST_P(SyntaxErrors, ReportOnStandardOutputAndFail) {
 INSTANTIATE_TEST_SUITE_P(DCReader, SyntaxErrors, testing::ValuesIn(kSyntaxRows),
                          [](const testing::TestParamInfo<SyntaxRow>& i) { return test_name(i.param.name); });
 
-TEST(DCReader, DeepNestingOverflowsTheStack) {
-  std::string exp;
-  for (int i = 0; i < 300; ++i) exp += "$5(";
-  exp += "0";
-  for (int i = 0; i < 300; ++i) exp += ")";
-  testing::internal::CaptureStdout();
-  DCPackage* p = parse(node_with("definitions: 1\n0: equ: 1 " + exp + " at: @$1 ; end:"));
-  std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_EQ(p, nullptr);
-  EXPECT_EQ(out.substr(0, out.find('\n')), "yacc stack overflow     - at line 7");
-  // A nesting that fits is read.
-  std::string shallow = "$5($5($5($5(0))))";
-  EXPECT_NE(parse(node_with("definitions: 1\n0: equ: 1 " + shallow + " at: @$1 ; end:")), nullptr);
-}
-
-// 115 nested calls around "0.1" need exactly 500 parser states in this
-// grammar's tables, around "0[0]" one more (recount if the grammar changes).
-TEST(DCReader, FiveHundredStatesFitAndOneMoreOverflows) {
-  auto nested = [](const std::string& inner) {
+// The parser's stack grows: a call of 10,000 operands, which tolva writes
+// nested 10,000 deep, is read; a nesting past the bound of 300,000 states (about
+// three states a call) is a stack overflow and the parse fails.
+TEST(DCReader, DeepNestingGrowsTheStackUpToItsBound) {
+  auto nested = [](int depth) {
     std::string exp;
-    for (int i = 0; i < 115; ++i) exp = "$5(" + exp;
-    exp += inner;
-    for (int i = 0; i < 115; ++i) exp += ")";
+    for (int i = 0; i < depth; ++i) exp += "$4(";
+    exp += "0";
+    for (int i = 0; i < depth; ++i) exp += ", 0)";
     return node_with("definitions: 1\n0: equ: 1 " + exp + " at: @$1 ; end:");
   };
   testing::internal::CaptureStdout();
-  EXPECT_NE(parse(nested("0.1")), nullptr);
-  EXPECT_EQ(parse(nested("0[0]")), nullptr);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "yacc stack overflow     - at line 7\nlast token : ]\n");
+  EXPECT_NE(parse(nested(116)), nullptr);
+  EXPECT_NE(parse(nested(10000)), nullptr);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(parse(nested(110000)), nullptr);
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(out.substr(0, out.find('\n')), "yacc stack overflow     - at line 7");
 }
 
 TEST(DCReader, ProcCallWithEmptyListsIsAccepted) {
@@ -201,7 +191,7 @@ TEST(DCReader, DeclaredCountsBeyondWhatIsFilled) {
       {"huge groups", subst(subst(node_with(""), "flows: 2", "flows: 2147483647"), "outflows: 1", "outflows: 2147483646"),
        2147483647, 2},
       {"gap before a local flow", subst(subst(node_with(""), "flows: 2", "flows: 1000"), "end:\n\nend:",
-                                        "end:\nlocflows: 3 9: l $0 ; end:\n\nend:"),
+                                        "end:\nlocflows: 8 9: l $0 ; end:\n\nend:"),
        1000, 10},
   };
   for (const Row& r : rows) {

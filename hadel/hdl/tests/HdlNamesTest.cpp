@@ -37,6 +37,40 @@ TEST(HdlNames, GeneratedNames) {
   EXPECT_EQ(DefaultTypeValue("t"), "tDefaultValue");
 }
 
+// Derived VHDL names are legal, new in their region (whatever the case) and
+// the same on every run.
+TEST(HdlNames, VhdlDerivedNames) {
+  VhdlNameSpace space;
+  ASSERT_TRUE(space.take("clk"));
+  EXPECT_FALSE(space.take("CLK"));
+  const TextCase cases[] = {{"clk", "clk_1"},     {"_3__2_0_0_0", "F_3_2_0_0_0"}, {"[7]", "F_7"},
+                            {"v7.3", "v7_3"},     {"entity", "F_entity"},         {"A", "A"},
+                            {"a", "a_1"},         {"a__b", "a_b"},                {"a_b", "a_b_1"},
+                            {"___", "F"},         {"t:", "t"},                    {"F_7", "F_7_1"}};
+  for (const TextCase& c : cases) {
+    std::string name = space.derive(c.in);
+    EXPECT_EQ(name, c.out) << c.in;
+    EXPECT_TRUE(IsVhdlIdentifier(name)) << name;
+  }
+}
+
+// A name longer than VHDL tools take is cut, and stays new.
+TEST(HdlNames, VhdlDerivedNamesStayShort) {
+  VhdlNameSpace space;
+  std::string longName(1100, 'x');
+  EXPECT_FALSE(IsKeptVhdlName(longName));
+  std::string first = space.derive(longName), second = space.derive(longName);
+  EXPECT_LE(first.size(), kMaxVhdlName);
+  EXPECT_LE(second.size(), kMaxVhdlName);
+  EXPECT_NE(first, second);
+  EXPECT_TRUE(IsKeptVhdlName(first));
+}
+
+TEST(HdlNames, VerilogNamesEscapeWhatIsNoIdentifier) {
+  const TextCase cases[] = {{"a", "a"}, {"_3_", "_3_"}, {"a$b", "a$b"}, {"t:", "\\t: "}, {"7a", "\\7a "}};
+  for (const TextCase& c : cases) EXPECT_EQ(VerilogName(c.in), c.out) << c.in;
+}
+
 TEST(HdlNames, VhdlIdentifiers) {
   const struct {
     const char* text;

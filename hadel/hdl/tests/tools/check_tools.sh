@@ -29,18 +29,32 @@ bad() { echo "FAIL: $*"; fail=1; }
 
 verilator_allow=(-Wno-DECLFILENAME -Wno-UNUSEDSIGNAL -Wno-LATCH -Wno-MULTITOP -Wno-LITENDIAN -Wno-WIDTH -Wno-INITIALDLY)
 
+# In sorted mode a guarded equation is written "x = (g ? e : x) ;" inside the
+# combinational block, whose event list does not hold x: the block keeps x's
+# value while g is off, as a simulator runs it. Verilator then takes the block
+# for a clocked one (BLKSEQ, SYNCASYNCNET) and yosys, which ignores event lists,
+# sees a loop through x. Such a file is checked with those two warnings
+# allowed and yosys's logic-loop warnings alone allowed; its behaviour is
+# checked by the cycle tests (behave/), not by the sorted/unsorted proof.
+has_feedback() { grep -Eq '^ +(\\[^ ]* |[^ ]+) = \(.* : \1\) ;$' "$1"; }
+
 check_verilog() {  # dir file
   local dir=$1 f=$2 stubs=()
   [ -f "$fixture/stubs.v" ] && stubs=("$fixture/stubs.v")
   local out
   out=$(cd "$dir" && iverilog -g2005 -o /dev/null "$f" "${stubs[@]}" 2>&1)
   if [ $? -ne 0 ] || [ -n "$out" ]; then bad "iverilog $dir/$f"; echo "$out"; fi
-  out=$(cd "$dir" && verilator --lint-only -Wall "${verilator_allow[@]}" "$f" "${stubs[@]}" 2>&1)
+  local allow=("${verilator_allow[@]}") assert=-assert
+  if has_feedback "$dir/$f"; then allow+=(-Wno-BLKSEQ -Wno-SYNCASYNCNET); assert=""; fi
+  out=$(cd "$dir" && verilator --lint-only -Wall "${allow[@]}" "$f" "${stubs[@]}" 2>&1)
   if [ $? -ne 0 ]; then bad "verilator $dir/$f"; echo "$out"; fi
   local reads="read_verilog $f;"
   [ -f "$fixture/stubs.v" ] && reads="read_verilog $fixture/stubs.v; $reads"
-  out=$(cd "$dir" && yosys -q -p "$reads hierarchy -check; proc; check -assert" 2>&1)
+  out=$(cd "$dir" && yosys -q -p "$reads hierarchy -check; proc; check $assert" 2>&1)
   if [ $? -ne 0 ]; then bad "yosys $dir/$f"; echo "$out"; fi
+  if [ -z "$assert" ] && echo "$out" | grep '^Warning:' | grep -qv 'found logic loop'; then
+    bad "yosys check $dir/$f"; echo "$out"
+  fi
 }
 
 check_vhdl() {  # dir file
@@ -94,7 +108,13 @@ while read -r name opts; do
 done < "$fixture/runs"
 
 if [ -d "$work/sorted" ] && [ -d "$work/unsorted" ]; then
-  for f in $(cd "$work/sorted" && ls *.v | grep -v '_data\.v$'); do check_equiv "$work/sorted/$f" "$work/unsorted/$f"; done
+  for f in $(cd "$work/sorted" && ls *.v | grep -v '_data\.v$'); do
+    if has_feedback "$work/sorted/$f"; then
+      say "sorted $f holds guarded equations: its behaviour is left to the cycle tests"
+      continue
+    fi
+    check_equiv "$work/sorted/$f" "$work/unsorted/$f"
+  done
   say "equivalence of sorted and unsorted checked"
 fi
 exit $fail
