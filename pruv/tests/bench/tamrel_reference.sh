@@ -54,4 +54,6 @@ while IFS=$'\t' read -r circuit latches inputs outputs reachable frames; do
   checked=$((checked + 1))
 done < <(tail -n +2 "$table")
 echo "$checked circuits agree"
+# A run that checked nothing (a circuit named without a count) proves nothing.
+[ $checked -gt 0 ] || fail=1
 exit $fail
