@@ -37,6 +37,8 @@ struct TokenRow {
   const char* tokens;
 };
 
+void PrintTo(const TokenRow& r, std::ostream* os) { *os << r.name; }
+
 const TokenRow kTokenRows[] = {
     {"keyword with its colon", "package: end:", "package: end:"},
     {"blank before colon is identifier and separator", "package :", "(*ident*)package :"},
