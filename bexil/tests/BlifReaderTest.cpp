@@ -61,6 +61,12 @@ struct ModeCase {
   size_t rows;
 };
 
+// The rows have no name: the body, escaped onto one line, and the expected mode.
+void PrintTo(const ModeCase& c, std::ostream* os) {
+  const char* mode[] = {"sum of products", "product of sums", "undefined"};
+  *os << testing::PrintToString(std::string(c.body)) << ", " << mode[c.mode] << ", " << c.rows << " rows";
+}
+
 class BlifTableMode : public testing::TestWithParam<ModeCase> {};
 
 TEST_P(BlifTableMode, LastRowDecides) {
@@ -154,6 +160,8 @@ struct SyntaxCase {
   int messages;            // errors reported
 };
 
+void PrintTo(const SyntaxCase& c, std::ostream* os) { *os << c.name; }
+
 class BlifSyntaxError : public testing::TestWithParam<SyntaxCase> {};
 
 TEST_P(BlifSyntaxError, IsReportedAndReadingGoesOn) {
@@ -198,6 +206,8 @@ struct RefusalCase {
   const char* body;
   const char* message;
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 class BlifRefusal : public testing::TestWithParam<RefusalCase> {};
 

@@ -41,6 +41,8 @@ struct LexCase {
   std::vector<Token> expected;
 };
 
+void PrintTo(const LexCase& c, std::ostream* os) { *os << c.name; }
+
 class CtblScanner : public testing::TestWithParam<LexCase> {};
 
 TEST_P(CtblScanner, Tokens) { EXPECT_EQ(tokens(GetParam().text), GetParam().expected); }
@@ -65,6 +67,8 @@ struct ErrorCase {
   const char* text;
   const char* message;  // regex on the standard error stream
 };
+
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
 
 class CtblError : public testing::TestWithParam<ErrorCase> {};
 

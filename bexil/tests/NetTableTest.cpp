@@ -13,6 +13,9 @@ struct NameCase {
   const char* net;
 };
 
+// The rows have no name: the BLIF identifier and the net name expected from it.
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.blif << " -> " << c.net; }
+
 class NetName : public testing::TestWithParam<NameCase> {};
 
 TEST_P(NetName, FromBlifIdentifier) { EXPECT_EQ(net_name_from_blif_id(GetParam().blif), GetParam().net); }
@@ -83,6 +86,8 @@ struct ConstantCase {
   const char* body;
   const char* y_entry;
 };
+
+void PrintTo(const ConstantCase& c, std::ostream* os) { *os << c.name; }
 
 class NetConstant : public testing::TestWithParam<ConstantCase> {};
 
@@ -223,6 +228,8 @@ struct SubRefusalCase {
   const char* message;
 };
 
+void PrintTo(const SubRefusalCase& c, std::ostream* os) { *os << c.name; }
+
 class SubmoduleRefusal : public testing::TestWithParam<SubRefusalCase> {};
 
 TEST_P(SubmoduleRefusal, EndsWithStatus255) {
@@ -258,6 +265,8 @@ struct RefusalCase {
   const char* lines;
   const char* message;
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 class NetRefusal : public testing::TestWithParam<RefusalCase> {};
 

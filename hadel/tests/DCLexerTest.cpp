@@ -37,6 +37,8 @@ struct TokenRow {
   const char* tokens;
 };
 
+void PrintTo(const TokenRow& r, std::ostream* os) { *os << r.name; }
+
 const std::string kLongPragma = "%" + std::string(1024, 'p') + "%";
 
 const TokenRow kTokenRows[] = {

@@ -38,6 +38,8 @@ struct SyntaxRow {
   const char* stdout_text;
 };
 
+void PrintTo(const SyntaxRow& r, std::ostream* os) { *os << r.name; }
+
 const SyntaxRow kSyntaxRows[] = {
     {"keyword with a blank before its colon", "package: m\ntypes : 1\n",
      "syntax error     - at line 2\nlast token : (*ident*)types\n"},
@@ -233,6 +235,8 @@ struct FatalRow {
   std::string text;
   const char* stderr_text;
 };
+
+void PrintTo(const FatalRow& r, std::ostream* os) { *os << r.name; }
 
 const std::string kProc = "procedures: 1 0: p ($0) ($0) safe: ; end:\n";
 

@@ -91,6 +91,8 @@ struct AbortCase {
   const char* finished;  // a GUI line of a complete run, null when it sends none
 };
 
+void PrintTo(const AbortCase& c, std::ostream* os) { *os << c.name; }
+
 class PruvAbortTest : public PruvCommandsTest, public testing::WithParamInterface<AbortCase> {
  protected:
   // The command with @ standing for the test directory.

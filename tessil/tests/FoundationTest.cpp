@@ -34,6 +34,8 @@ struct IndexCase {
   bool defined, undefined, predefined, num;
 };
 
+void PrintTo(const IndexCase& c, std::ostream* os) { *os << c.name; }
+
 const IndexCase kIndexCases[] = {
     {"num", [] { return NI(3); }, "3", 3, true, false, false, true},
     {"predefined", [] { return PI(3); }, "$3", 3, true, false, true, false},

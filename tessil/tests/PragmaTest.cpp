@@ -14,6 +14,11 @@ struct PragmaCase {
   const char* printed;
 };
 
+// The rows have no name: the text read, escaped, and its expected printed form.
+void PrintTo(const PragmaCase& c, std::ostream* os) {
+  *os << testing::PrintToString(std::string(c.text)) << " -> " << c.printed;
+}
+
 const PragmaCase kPragmaCases[] = {
     {"lc: 12 3 4", kSourceRef, "%lc: 12 3 4%"},
     {"lc:12   3 4", kSourceRef, "%lc: 12 3 4%"},

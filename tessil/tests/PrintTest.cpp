@@ -16,6 +16,8 @@ struct PrintCase {
   const char* v6;  // null: the same as version 8
 };
 
+void PrintTo(const PrintCase& c, std::ostream* os) { *os << c.name; }
+
 class EntryPrint : public testing::TestWithParam<PrintCase> {};
 
 TEST_P(EntryPrint, Version8AndVersion6) {
@@ -289,6 +291,8 @@ struct ExprCase {
   std::function<Expr*()> make;
   const char* text;
 };
+
+void PrintTo(const ExprCase& c, std::ostream* os) { *os << c.name; }
 
 const ExprCase kExprCases[] = {
     {"call", [] { return Plus(2, 1); }, "$13(2,#1)"},

@@ -118,6 +118,8 @@ struct SortCase {
   std::vector<std::string> order;
 };
 
+void PrintTo(const SortCase& c, std::ostream* os) { *os << c.name; }
+
 const SortCase kSortCases[] = {
     {"two_readers_of_one_net", {{{-2}}, {{0}}, {{0}}}, {"n0", "n2", "n1"}},
     {"independent_nets_reverse", {{{}}, {{}}, {{-1}}}, {"n2", "n1", "n0"}},
@@ -176,6 +178,8 @@ struct SortError {
   std::vector<NetPlan> nets;
   const char* message;
 };
+
+void PrintTo(const SortError& e, std::ostream* os) { *os << e.name; }
 
 const SortError kSortErrors[] = {
     {"self_loop", {{{}}, {{1}}}, "tessil: ScSort: Cyclic Sc\\. Aborting\\.\\.\\. "},

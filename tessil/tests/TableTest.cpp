@@ -52,6 +52,8 @@ struct HeaderRow {
   const char* v6;  // null: as version 8
 };
 
+void PrintTo(const HeaderRow& r, std::ostream* os) { *os << r.name; }
+
 const HeaderRow kHeaderRows[] = {
     {"instances", [] () -> QuorinTable* { return new InstanceTable(2, NI(1)); },
      "instances: 2\nroot: 1\nend:\n\n", nullptr},
@@ -135,6 +137,8 @@ struct TableError {
   void (*run)();
   const char* message;  // the line after "ERROR : "
 };
+
+void PrintTo(const TableError& e, std::ostream* os) { *os << e.name; }
 
 const TableError kTableErrors[] = {
     {"set_undefined", [] { PauseTable t(2); t.Set(new Pause(UI(), nullptr)); },

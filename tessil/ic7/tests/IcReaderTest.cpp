@@ -42,6 +42,8 @@ struct TokenCase {
   const char* expected;
 };
 
+void PrintTo(const TokenCase& c, std::ostream* os) { *os << c.name; }
+
 const TokenCase kTokenCases[] = {
     {"single_characters", ":/()[]{},.@#!<>?", kModuleKeywords,
      "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 |"},

@@ -256,6 +256,8 @@ struct Refusal {
   const char* lastToken;
 };
 
+void PrintTo(const Refusal& r, std::ostream* os) { *os << r.label; }
+
 const Refusal kRefusals[] = {
     // Section order and section heads.
     {"execs_before_variables", "execs: 0\nend:\nvariables: 0\nend:\nendmodule:\n", 5,

@@ -67,6 +67,8 @@ struct Row {
   int line;
 };
 
+void PrintTo(const Row& r, std::ostream* os) { *os << r.label; }
+
 class ScannerRows : public testing::TestWithParam<Row> {};
 
 TEST_P(ScannerRows, Tokens) {
