@@ -175,6 +175,9 @@ class SortedEquations {
   void PrintEquations(std::ostream& out) const;
 
  private:
+  bool WillBeInlined(int n) const;
+  void CheckInliningDepth() const;
+
   int count_;
   int registers_;
   int wireVariables_ = 0;
