@@ -157,12 +157,14 @@ bool SortedEquations::WillBeInlined(int n) const {
   return !wire->IsCopiedByRegister() && !wire->ContainsTest() && wire->GetUsers() == 1;
 }
 
-// The usage analysis and every printer follow inlined operands recursively, one
-// level per inlined wire. Chains of them are bounded (the depth the reader allows
-// within one expression), and a wire that reaches itself through inlined wires
-// has no value: both are refused before anything follows them. Iterative, so a
-// long chain cannot exhaust the stack here.
+// The usage analysis and every printer follow inlined operands recursively, each
+// inlined wire adding the nesting of its right side. Their sum along a chain is
+// bounded (a few times the nesting the reader allows within one expression), and
+// a wire that reaches itself through inlined wires has no value: both are refused
+// before anything follows them. Iterative, so a long chain cannot exhaust the
+// stack here.
 void SortedEquations::CheckInliningDepth() const {
+  const int kMaxInlinedNesting = 4 * MAX_NESTING_DEPTH;
   enum { kNew, kOnPath, kDone };
   std::vector<char> state(count_, kNew);
   std::vector<int> depth(count_, 0);
@@ -194,8 +196,8 @@ void SortedEquations::CheckInliningDepth() const {
       int d = 0;
       for (int w : used)
         if (WillBeInlined(w) && depth[w] > d) d = depth[w];
-      depth[n] = d + (WillBeInlined(n) ? 1 : 0);
-      if (depth[n] > MAX_NESTING_DEPTH)
+      depth[n] = d + (WillBeInlined(n) ? equations_[n]->GetNesting() : 0);
+      if (depth[n] > kMaxInlinedNesting)
         InternalError(PoolString("Equation %d nests inlined equations too deeply", n));
       state[n] = kDone;
       stack.pop_back();
