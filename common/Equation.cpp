@@ -4,6 +4,8 @@
 #include "common/Common.h"
 #include "common/Module.h"
 
+#include <vector>
+
 namespace common {
 
 Equation::Equation(int number, Expression* expression, const intList& usedWires,
@@ -128,6 +130,7 @@ void SortedEquations::AnalyseUsage() {
     }
     reg->ComputeName();
   }
+  CheckInliningDepth();
   intList freeList;
   for (int n = 0; n < first; ++n) {
     Equation* e = equations_[n];
@@ -145,6 +148,61 @@ void SortedEquations::AnalyseUsage() {
     else wire->SetVariable(wireVariables_++, true);
   }
   for (int n = 0; n < first; ++n) equations_[n]->ComputeName();
+}
+
+// Whether wire n will be written in place of its one use rather than in a variable.
+bool SortedEquations::WillBeInlined(int n) const {
+  if (n >= FirstRegister() || !equations_[n]->IsWire()) return false;
+  auto* wire = static_cast<WireEquation*>(equations_[n]);
+  return !wire->IsCopiedByRegister() && !wire->ContainsTest() && wire->GetUsers() == 1;
+}
+
+// The usage analysis and every printer follow inlined operands recursively, each
+// inlined wire adding the nesting of its right side. Their sum along a chain is
+// bounded (a few times the nesting the reader allows within one expression), and
+// a wire that reaches itself through inlined wires has no value: both are refused
+// before anything follows them. Iterative, so a long chain cannot exhaust the
+// stack here.
+void SortedEquations::CheckInliningDepth() const {
+  const int kMaxInlinedNesting = 4 * MAX_NESTING_DEPTH;
+  enum { kNew, kOnPath, kDone };
+  std::vector<char> state(count_, kNew);
+  std::vector<int> depth(count_, 0);
+  struct Frame {
+    int equation;
+    LinkedList<int>::Iterator next;  // the next of its used wires
+  };
+  std::vector<Frame> stack;
+  for (int root = 0; root < count_; ++root) {
+    if (state[root] != kNew) continue;
+    stack.push_back({root, equations_[root]->GetUsedWires().begin()});
+    state[root] = kOnPath;
+    while (!stack.empty()) {
+      Frame& f = stack.back();
+      const intList& used = equations_[f.equation]->GetUsedWires();
+      if (f.next != used.end()) {
+        int w = *f.next;
+        ++f.next;
+        if (!WillBeInlined(w)) continue;
+        if (state[w] == kOnPath)
+          InternalError(PoolString("Equation %d uses itself through inlined equations", w));
+        if (state[w] == kNew) {
+          state[w] = kOnPath;
+          stack.push_back({w, equations_[w]->GetUsedWires().begin()});
+        }
+        continue;
+      }
+      int n = f.equation;
+      int d = 0;
+      for (int w : used)
+        if (WillBeInlined(w) && depth[w] > d) d = depth[w];
+      depth[n] = d + (WillBeInlined(n) ? equations_[n]->GetNesting() : 0);
+      if (depth[n] > kMaxInlinedNesting)
+        InternalError(PoolString("Equation %d nests inlined equations too deeply", n));
+      state[n] = kDone;
+      stack.pop_back();
+    }
+  }
 }
 
 void SortedEquations::PrintWireDeclarations(std::ostream& out) const {

@@ -50,12 +50,16 @@ class Equation {
   bool IsInlined() const { return inlined_; }
   void SetInlined() { inlined_ = true; }
   int GetUsers() const { return users_; }
+  // Levels of nesting of the right side, as the reader met them (1 for an operand).
+  int GetNesting() const { return nesting_; }
+  void SetNesting(int levels) { nesting_ = levels; }
 
  protected:
   int users_ = 0;
 
  private:
   int number_;
+  int nesting_ = 1;
   Expression* expression_;
   intList usedWires_;
   bool containsTest_;
@@ -175,6 +179,9 @@ class SortedEquations {
   void PrintEquations(std::ostream& out) const;
 
  private:
+  bool WillBeInlined(int n) const;
+  void CheckInliningDepth() const;
+
   int count_;
   int registers_;
   int wireVariables_ = 0;

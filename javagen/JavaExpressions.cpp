@@ -59,14 +59,15 @@ void FloatExpression::PrintJava(std::ostream& out) { out << "(float)" << text_; 
 
 void DoubleExpression::PrintJava(std::ostream& out) { out << text_; }
 
-// Quotes and backslashes are escaped; other control characters, which a Java
-// string literal cannot hold as they stand, become octal escapes.
+// Quotes and backslashes are escaped; the two line terminators, which a Java
+// string literal cannot hold as they stand, become octal escapes. Every other
+// character is written as it stands.
 void StringExpression::PrintJava(std::ostream& out) {
   out << '"';
   for (unsigned char c : text_) {
     if (c == '"' || c == '\\') {
       out << '\\' << c;
-    } else if (c < 0x20 || c == 0x7f) {
+    } else if (c == '\r' || c == '\n') {
       char buf[8];
       std::snprintf(buf, sizeof buf, "\\%03o", c);
       out << buf;

@@ -44,6 +44,14 @@ bool IsJavaKeyword(const std::string& word) {
   return words.count(word) != 0;
 }
 
+// Classes that the generated text names besides its own: the run-time's, and
+// those of the Java library it reaches by their simple names or through the
+// package "java". A module or type of one of these names would hide it.
+static bool IsUsedClassName(const std::string& name) {
+  static const std::set<std::string> names = {"OcMachine", "OcState", "ExecStatus", "String", "System", "java"};
+  return names.count(name) != 0;
+}
+
 static bool IsIdentifierText(const std::string& s) {
   if (s.empty()) return false;
   for (size_t i = 0; i < s.size(); ++i) {
@@ -72,11 +80,12 @@ static void Declare(std::set<std::string>& names, const std::string& name, const
 void CheckDeclaredNames() {
   const std::string m = M();
   // Classes: the generated ones, the run-time's and the declared types.
-  std::set<std::string> classes = {"OcMachine", "OcState", "ExecStatus", m};
+  std::set<std::string> classes = {m};
   for (int i = 0; i < TypeCount(); ++i) {
     common::Type* t = TypeAt(i);
     if (!t || !t->GetName()) continue;
     std::string name = JavaName(t->GetName(), "type");
+    if (IsUsedClassName(name)) FatalError("the type name \"" + name + "\" is the name of a class the Java text uses");
     if (name.compare(0, m.size(), m) == 0) {
       for (const char* suffix : {"Action", "Interface", "Appli", "Equations", "OcState", "ExecStatus"}) {
         if (name.compare(m.size(), std::string(suffix).size(), suffix) == 0) {
@@ -119,6 +128,7 @@ std::string M() {
   std::string m = name ? name : "";
   if (m != checked) {
     JavaName(m, "module");
+    if (IsUsedClassName(m)) FatalError("the module name \"" + m + "\" is the name of a class the Java text uses");
     checked = m;
   }
   return m;

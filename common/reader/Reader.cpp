@@ -173,6 +173,7 @@ class Parser {
   Expression* Adopt(Expression* e) { return module_->Adopt(e); }
   void CheckDepth(int depth) {
     if (depth > MAX_NESTING_DEPTH) SyntaxError();
+    if (depth > deepest_) deepest_ = depth;
   }
 
   // --- references
@@ -223,6 +224,7 @@ class Parser {
   // Reading state of the equation being read.
   intList usedWires_;
   bool containsTest_ = false;
+  int deepest_ = 0;  // the deepest nesting met since it was last cleared
   bool simpleCopy_ = false;
   int equationCount_ = 0;
   IndexListPragma* keptAwaited_ = nullptr;
@@ -1052,10 +1054,12 @@ void Parser::ParseEquations() {
     usedWires_.Clear();
     containsTest_ = false;
     simpleCopy_ = false;
+    deepest_ = 0;
     int code = Take().code;
     if (code == WIRE) {
       Expression* e = ParseRightSide(0);
       eqs->Store(new WireEquation(n, e, usedWires_, containsTest_, Pragmas()));
+      eqs->EquationByNumber(n)->SetNesting(deepest_ + 1);
     } else if (code == ACT) {
       Token at = Expect(INTEGER);
       ActionTable* table = module_->Actions();

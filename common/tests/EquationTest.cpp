@@ -47,6 +47,9 @@ struct Case {
   int variables;
 };
 
+// Failures show the case by name and equations, not as raw bytes.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name << " {" << c.equations << "}"; }
+
 const Case kCases[] = {
     // 0 is used only by 1 and inlined; 1 is copied by the register, so it keeps a variable.
     {"register_copy", 3, 1, "0: wire: $1\n1: wire: !0\n2: reg0: 1\n", "in W0+ R0", 1},
@@ -75,6 +78,10 @@ TEST_P(Usage, Analysis) {
   ReadText(text, Summarise);
   EXPECT_EQ(gSummary, c.summary);
   EXPECT_EQ(gVariables, c.variables);
+}
+
+TEST(Usage, CasesPrintReadably) {
+  EXPECT_EQ(testing::PrintToString(kCases[3]), "test_never_inlined {0: wire: @0\n1: wire: 0\n}");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Usage, testing::ValuesIn(kCases),

@@ -98,6 +98,14 @@ struct Numbering {
   std::vector<std::pair<int, int>> numbers;  // slot, generated number
 };
 
+void PrintTo(const Numbering& n, std::ostream* os) {
+  *os << n.name << " (test " << n.test << ", change " << n.change << ", " << n.count << " actions)";
+}
+
+TEST(ActionNumbering, CasesPrintReadably) {
+  EXPECT_EQ(testing::PrintToString(Numbering{"none", false, true, 2, 2, {}}), "none (test 0, change 1, 2 actions)");
+}
+
 std::vector<std::pair<int, int>> gNumbers;
 int gSlots;
 void RecordNumbers(const char* hook, StateBase*) {

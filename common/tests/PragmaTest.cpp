@@ -16,6 +16,8 @@ struct Row {
   const char* printed;  // Print of the appended pragma
 };
 
+void PrintTo(const Row& r, std::ostream* os) { *os << '"' << r.text << '"'; }
+
 const Row kRows[] = {
     {"%awaited:%", true, AWAITED_PRAGMA, "%awaited:%"},
     {"%awaited: 1 2 3%", true, AWAITED_PRAGMA, "%awaited: 1 2 3%"},
@@ -71,6 +73,8 @@ TEST_P(PragmaRows, Parse) {
   list.First()->Print(o);
   EXPECT_EQ(o.str(), r.printed);
 }
+
+TEST(Pragmas, RowsPrintReadably) { EXPECT_EQ(testing::PrintToString(kRows[0]), "\"%awaited:%\""); }
 
 INSTANTIATE_TEST_SUITE_P(Rows, PragmaRows, testing::ValuesIn(kRows));
 

@@ -12,6 +12,14 @@ struct NameCase {
   bool valid;
 };
 
+void PrintTo(const NameCase& c, std::ostream* os) {
+  *os << '"' << c.name << '"' << (c.standalone ? " standalone" : " in a longer name");
+}
+
+TEST(JavaNameTest, CasesPrintReadably) {
+  EXPECT_EQ(testing::PrintToString(NameCase{"a-b", false, false}), "\"a-b\" in a longer name");
+}
+
 class JavaNameTest : public testing::TestWithParam<NameCase> {};
 
 TEST_P(JavaNameTest, AcceptsIdentifiersAndRefusesTheRest) {

@@ -16,6 +16,8 @@ struct Case {
   const char* expected;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name << ": \"" << c.text << '"'; }
+
 const char* kHead = "*** jomba: Error #29.4.1: \n        ";
 
 class TextMessage : public hubkit3::MessagePackage {
@@ -85,6 +87,10 @@ TEST_P(Hubkit3Text, Prints) {
   } else {
     EXPECT_EQ(out, kHead + std::string(c.expected));
   }
+}
+
+TEST(Hubkit3, CasesPrintReadably) {
+  EXPECT_EQ(testing::PrintToString(kCases[2]), "range: \"#1-2|\"");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Hubkit3Text, testing::ValuesIn(kCases),
