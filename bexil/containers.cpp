@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 
 void container_failure(const char* what) {
   std::fprintf(stderr, "*** internal error: %s\n", what);
@@ -158,19 +157,9 @@ void* __next_in_table_by_ident(table_by_ident_struct* table) {
   return elem;
 }
 
-// List cells are never freed one by one: they live as long as the program, so
-// they come from large blocks rather than from one allocation each (through
-// malloc a cell of 16 bytes costs 32). The store itself is never destroyed.
-template <class Cell>
-static Cell* new_cell(Cell cell) {
-  static auto* cells = new std::deque<Cell>;
-  cells->push_back(cell);
-  return &cells->back();
-}
+glist_struct* append_to_glist(glist_struct* list, void* elem) { return new_lasting_cell(glist_struct{elem, list}); }
 
-glist_struct* append_to_glist(glist_struct* list, void* elem) { return new_cell(glist_struct{elem, list}); }
-
-int_list_struct* append_to_int_list(int_list_struct* list, int n) { return new_cell(int_list_struct{n, list}); }
+int_list_struct* append_to_int_list(int_list_struct* list, int n) { return new_lasting_cell(int_list_struct{n, list}); }
 
 int size_of_glist(const glist_struct* list) {
   int n = 0;
