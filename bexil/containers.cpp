@@ -157,9 +157,9 @@ void* __next_in_table_by_ident(table_by_ident_struct* table) {
   return elem;
 }
 
-glist_struct* append_to_glist(glist_struct* list, void* elem) { return new glist_struct{elem, list}; }
+glist_struct* append_to_glist(glist_struct* list, void* elem) { return new_lasting_cell(glist_struct{elem, list}); }
 
-int_list_struct* append_to_int_list(int_list_struct* list, int n) { return new int_list_struct{n, list}; }
+int_list_struct* append_to_int_list(int_list_struct* list, int n) { return new_lasting_cell(int_list_struct{n, list}); }
 
 int size_of_glist(const glist_struct* list) {
   int n = 0;

@@ -4,6 +4,7 @@
 #define BEXIL_CONTAINERS_H
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -56,6 +57,17 @@ struct gstack_struct {
   void* elem;
   gstack_struct* p_next;
 };
+
+// A copy of cell in storage that lasts as long as the program. For small records
+// that are never freed one by one (list cells, net references): they come from
+// large blocks rather than one allocation each, through which malloc spends 32
+// bytes on a cell of 16. The store itself is never destroyed.
+template <class Cell>
+Cell* new_lasting_cell(const Cell& cell) {
+  static auto* cells = new std::deque<Cell>;
+  cells->push_back(cell);
+  return &cells->back();
+}
 
 // A failed argument check is a programming error: message, then abort.
 [[noreturn]] void container_failure(const char* what);

@@ -24,7 +24,7 @@ net_s* new_net(net_table_s* table, const std::string& name, int instance, int l,
   return net;
 }
 
-netref_s* new_ref(int is_not, int net_index) { return new netref_s{is_not, net_index}; }
+netref_s* new_ref(int is_not, int net_index) { return new_lasting_cell(netref_s{is_not, net_index}); }
 
 void make_single_or(net_s* net, int is_not, int net_index) {
   net->expr.type = NETEXPR_OR;

@@ -3,7 +3,9 @@
 #ifndef HADEL_DCBASE_H
 #define HADEL_DCBASE_H
 
+#include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -133,30 +135,58 @@ class DCListCell {
 
 // A table of `size` positions of which some are filled. Entries are kept by
 // position, so that a declared size costs nothing until entries are given;
-// an unfilled position reads as an undefined entry (index -1).
+// an unfilled position reads as an undefined entry (index -1). Positions that
+// are filled about densely from the start are held in an array, reached in
+// constant time; a position far beyond what has been filled goes to a map, so
+// that a huge position costs no storage. Entries never move once filled.
 template <class E>
 class DCTable {
  public:
   void init(int n) {
     size_ = n;
-    entries_.clear();
+    dense_.clear();
+    filled_.clear();
+    sparse_.clear();
+    nb_filled_ = bound_ = 0;
   }
   int size() const { return size_; }
   bool in_bounds(int i) const { return i >= 0 && i < size_; }
-  bool defined(int i) const { return entries_.count(i) != 0; }
+  bool defined(int i) const { return find(i) != nullptr; }
   const E& operator[](int i) const {
-    auto it = entries_.find(i);
-    return it == entries_.end() ? undefined() : it->second;
+    const E* e = find(i);
+    return e == nullptr ? undefined() : *e;
   }
-  E& fill(int i) { return entries_[i]; }  // callers check bounds first
-  int nb_defined() const { return static_cast<int>(entries_.size()); }
+  E& fill(int i) {  // callers check bounds first
+    if (const E* e = find(i)) return const_cast<E&>(*e);
+    ++nb_filled_;
+    if (i >= bound_) bound_ = i + 1;
+    if (i >= 0 && static_cast<size_t>(i) >= dense_.size() && i < 2 * nb_filled_ + 1024) {
+      size_t want = std::max(static_cast<size_t>(i) + 1, 2 * dense_.size());
+      size_t cap = std::max(static_cast<size_t>(i) + 1, static_cast<size_t>(std::max(size_, 0)));
+      want = std::min(want, cap);
+      dense_.resize(want);
+      filled_.resize(want, 0);
+    }
+    if (i >= 0 && static_cast<size_t>(i) < dense_.size()) {
+      filled_[static_cast<size_t>(i)] = 1;
+      return dense_[static_cast<size_t>(i)];
+    }
+    return sparse_[i];
+  }
+  int nb_defined() const { return nb_filled_; }
   // One past the highest filled position (0 when none is filled): the real
   // extent of a table whose declared size the file need not fill.
-  int bound() const { return entries_.empty() ? 0 : entries_.rbegin()->first + 1; }
+  int bound() const { return bound_; }
   // Calls f(entry) for every filled entry in position order.
   template <class F>
   void for_each_defined(F f) const {
-    for (const auto& kv : entries_) f(kv.second);
+    auto it = sparse_.begin();
+    for (size_t p = 0; p < dense_.size(); ++p) {
+      if (!filled_[p]) continue;
+      for (; it != sparse_.end() && it->first < static_cast<int>(p); ++it) f(it->second);
+      f(dense_[p]);
+    }
+    for (; it != sparse_.end(); ++it) f(it->second);
   }
 
  private:
@@ -164,8 +194,19 @@ class DCTable {
     static const E e;
     return e;
   }
+  const E* find(int i) const {
+    if (i >= 0 && static_cast<size_t>(i) < dense_.size() && filled_[static_cast<size_t>(i)])
+      return &dense_[static_cast<size_t>(i)];
+    if (sparse_.empty()) return nullptr;
+    auto it = sparse_.find(i);
+    return it == sparse_.end() ? nullptr : &it->second;
+  }
   int size_ = 0;
-  std::map<int, E> entries_;
+  std::deque<E> dense_;       // positions 0 .. dense_.size() - 1
+  std::vector<char> filled_;  // which positions of dense_ are filled
+  std::map<int, E> sparse_;   // filled positions not held in dense_
+  int nb_filled_ = 0;
+  int bound_ = 0;             // one past the highest filled position
 };
 
 // A list of texts, newest first.

@@ -3,6 +3,7 @@
 #ifndef HADEL_DCNODE_H
 #define HADEL_DCNODE_H
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -174,8 +175,8 @@ class DCExp : public DCListCell<DCExp> {
   const std::vector<DCExp*>& get_operands() const { return operands; }
 
   // Wire that carries a user-function call's result in Verilog; "" for none.
-  const std::string& getWireName() const { return wire_name; }
-  void setWireName(const std::string& name) { wire_name = name; }
+  const std::string& getWireName() const { return wire_name ? *wire_name : no_wire_name(); }
+  void setWireName(const std::string& name) { wire_name = std::make_unique<std::string>(name); }
 
   // True for a predefined constant reference; value is true for constant 1.
   bool isBooleanConst(bool& value) const;
@@ -200,7 +201,13 @@ class DCExp : public DCListCell<DCExp> {
     DCArrayValue* array_values;
   } u{};
   std::vector<DCExp*> operands;  // arguments of a call, in order
-  std::string wire_name;
+  // Held apart: few expressions carry a wire, and every one would pay for an
+  // empty string.
+  std::unique_ptr<std::string> wire_name;
+  static const std::string& no_wire_name() {
+    static const std::string none;
+    return none;
+  }
 };
 
 // ---- flows --------------------------------------------------------------------

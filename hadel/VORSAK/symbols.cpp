@@ -12,17 +12,11 @@ StringTape::StringTape() { init(5041); }
 StringTape::~StringTape() { release(); }
 
 void StringTape::release() {
-  if (hash_table != nullptr) {
-    for (int b = 0; b < hash_size; ++b) {
-      for (STapeHashItem* it = hash_table[b]; it != nullptr;) {
-        STapeHashItem* next = it->next;
-        delete it;
-        it = next;
-      }
-    }
-    delete[] hash_table;
-    hash_table = nullptr;
-  }
+  delete[] hash_table;
+  hash_table = nullptr;
+  items.clear();
+  index.clear();
+  chain_length.clear();
   STapePage* lists[] = {cur_page, big_pages};
   for (STapePage* p : lists) {
     while (p != nullptr) {
@@ -38,6 +32,8 @@ void StringTape::init(int size) {
   release();
   hash_size = size > 0 ? size : 1;
   hash_table = new STapeHashItem*[hash_size]();
+  chain_length.assign(static_cast<size_t>(hash_size), 0);
+  index.assign(1024, IndexSlot{0, nullptr});
   nb_strings = nb_occupied = nb_col_max = 0;
   cur_page = static_cast<STapePage*>(::operator new(sizeof(STapePage)));
   cur_page->next = nullptr;
@@ -57,6 +53,47 @@ unsigned StringTape::hash_code(const char* text) const {
     }
   }
   return (total + group) % static_cast<uint32_t>(hash_size);
+}
+
+namespace {
+
+// 64-bit FNV-1a of the text; the index compares texts only when these agree.
+uint64_t full_hash(const char* text) {
+  uint64_t h = 14695981039346656037ull;
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
+    h ^= *p;
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+}  // namespace
+
+STapeHashItem* StringTape::index_find(const char* text, uint64_t hash) const {
+  size_t mask = index.size() - 1;
+  for (size_t s = static_cast<size_t>(hash) & mask;; s = (s + 1) & mask) {
+    const IndexSlot& slot = index[s];
+    if (slot.item == nullptr) return nullptr;
+    if (slot.hash == hash && std::strcmp(slot.item->value, text) == 0) return slot.item;
+  }
+}
+
+void StringTape::index_insert(STapeHashItem* item, uint64_t hash) {
+  if (2 * static_cast<size_t>(nb_strings) > index.size()) {  // kept at most half full
+    std::vector<IndexSlot> old(index.size() * 2, IndexSlot{0, nullptr});
+    old.swap(index);
+    size_t mask = index.size() - 1;
+    for (const IndexSlot& slot : old) {
+      if (slot.item == nullptr) continue;
+      size_t s = static_cast<size_t>(slot.hash) & mask;
+      while (index[s].item != nullptr) s = (s + 1) & mask;
+      index[s] = slot;
+    }
+  }
+  size_t mask = index.size() - 1;
+  size_t s = static_cast<size_t>(hash) & mask;
+  while (index[s].item != nullptr) s = (s + 1) & mask;
+  index[s] = IndexSlot{hash, item};
 }
 
 STapeHashItem* StringTape::search(STapeHashItem* chain, const char* text) {
@@ -93,18 +130,24 @@ const char* StringTape::new_string(const char* text) {
 }
 
 STapeHashItem* StringTape::internal_add(const char* text) {
+  uint64_t hash = full_hash(text);
+  if (STapeHashItem* found = index_find(text, hash)) return found;
+  // A new text goes into its bucket chain; the statistics count as if that
+  // chain had been searched to its end.
   unsigned b = hash_code(text);
-  if (hash_table[b] == nullptr) ++nb_occupied;
-  if (STapeHashItem* found = search(hash_table[b], text)) return found;
-  STapeHashItem* item = new STapeHashItem{new_string(text), ++nb_strings, hash_table[b]};
+  int& length = chain_length[b];
+  if (length == 0) ++nb_occupied;
+  if (length > nb_col_max) nb_col_max = length + 1;
+  ++length;
+  items.push_back(STapeHashItem{new_string(text), ++nb_strings, hash_table[b]});
+  STapeHashItem* item = &items.back();
   hash_table[b] = item;
+  index_insert(item, hash);
   return item;
 }
 
 STapeHashItem* StringTape::internal_find(const char* text) const {
-  for (STapeHashItem* it = hash_table[hash_code(text)]; it != nullptr; it = it->next)
-    if (std::strcmp(it->value, text) == 0) return it;
-  return nullptr;
+  return index_find(text, full_hash(text));
 }
 
 void StringTape::print_statistics(FILE* stream) const {

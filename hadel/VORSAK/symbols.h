@@ -3,7 +3,9 @@
 #ifndef HADEL_VORSAK_SYMBOLS_H
 #define HADEL_VORSAK_SYMBOLS_H
 
+#include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,7 +51,19 @@ class StringTape {
  private:
   void release();
 
+  // Open-addressed index over all items, keyed by a full hash of the text, so
+  // that a lookup costs about one comparison whatever the bucket chains hold.
+  struct IndexSlot {
+    uint64_t hash;
+    STapeHashItem* item;  // nullptr: free slot
+  };
+  STapeHashItem* index_find(const char* text, uint64_t hash) const;
+  void index_insert(STapeHashItem* item, uint64_t hash);
+
   STapeHashItem** hash_table = nullptr;  // one chain per bucket
+  std::vector<int> chain_length;         // items of each bucket chain
+  std::deque<STapeHashItem> items;       // storage of the items; they never move
+  std::vector<IndexSlot> index;          // size a power of two, at most half full
   int hash_size = 0;
   int nb_strings = 0;
   int nb_occupied = 0;          // buckets that have held an item

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "hadel/DCPackage.h"
 #include "hadel/DCReader.h"
@@ -95,6 +96,33 @@ TEST(DCTable, BoundIsOnePastTheHighestFilledPosition) {
   t.fill(2);
   EXPECT_EQ(t.bound(), 6);
   EXPECT_EQ(t.size(), 2000000000);
+}
+
+TEST(DCTable, NearAndFarPositionsMixInOrderAndEntriesStay) {
+  DCTable<DCFlowEntry> t;
+  t.init(2000000000);
+  // Positions filled in this order: dense ones, one far off, then the gap between.
+  std::vector<int> order = {3, 0, 1999999999, 1500, 2, 700000};
+  for (int i = 4; i < 3000; ++i) order.push_back(i);
+  std::vector<const DCFlowEntry*> kept;
+  for (int i : order) {
+    DCFlowEntry& e = t.fill(i);
+    e.init(i, nullptr, nullptr);
+    kept.push_back(&e);
+  }
+  EXPECT_EQ(t.nb_defined(), static_cast<int>(order.size()) - 1);  // 1500 was filled twice
+  EXPECT_EQ(t.bound(), 2000000000);
+  for (size_t k = 0; k < order.size(); ++k) EXPECT_EQ(&t[order[k]], kept[k]) << order[k];
+  EXPECT_FALSE(t.defined(1));
+  EXPECT_EQ(t[1].get_index(), -1);
+  EXPECT_FALSE(t.defined(699999));
+  std::vector<int> seen;
+  t.for_each_defined([&](const DCFlowEntry& e) { seen.push_back(e.get_index()); });
+  std::vector<int> want = {0};
+  for (int i = 2; i < 3000; ++i) want.push_back(i);
+  want.push_back(700000);
+  want.push_back(1999999999);
+  EXPECT_EQ(seen, want);
 }
 
 TEST(DCPackage, PredefinedNames) {

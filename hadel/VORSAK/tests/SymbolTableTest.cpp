@@ -126,3 +126,21 @@ TEST(SymbolTable, ListingAndStatistics) {
   std::fclose(f);
   EXPECT_EQ(std::string(buffer, n), "hash size  :  5041\noccupied   :     2\ncoll max   :     0\nnb strings :     2\n");
 }
+
+TEST(StringTape, ManyTextsKeepTheirNumbersAcrossIndexGrowth) {
+  StringTape tape;
+  std::vector<const char*> kept;
+  for (int i = 0; i < 50000; ++i) kept.push_back(tape.internal_add(("n" + std::to_string(i)).c_str())->value);
+  EXPECT_EQ(tape.get_nb_strings(), 50000);
+  for (int i = 0; i < 50000; i += 7) {
+    std::string text = "n" + std::to_string(i);
+    vorsak::STapeHashItem* item = tape.internal_find(text.c_str());
+    ASSERT_NE(item, nullptr) << text;
+    EXPECT_EQ(item->index, i + 1);
+    EXPECT_EQ(item->value, kept[i]);
+    EXPECT_EQ(tape.internal_add(text.c_str()), item);
+  }
+  EXPECT_EQ(tape.internal_find("n50000"), nullptr);
+  EXPECT_EQ(tape.internal_find(""), nullptr);
+  EXPECT_EQ(tape.get_nb_strings(), 50000);
+}
