@@ -60,6 +60,23 @@ int Tgr_TgrStateGetTraceFlags();
 void Tgr_TgrStateSetDynamicReordering(int on);
 int Tgr_TgrStateGetDynamicReordering();
 
+// Node count between steps of the kit's reachability above which the variables
+// are sifted (when dynamic reordering is on); the trigger then doubles past the
+// count left after sifting. 0 sets the default.
+void Tgr_TgrStateSetReorderTrigger(long nodes);
+long Tgr_TgrStateGetReorderTrigger();
+// Reorderings of the variables done so far by the process.
+long Tgr_TgrStateGetReorderCount();
+
+// Initial variable order of networks ordered from now on: depth-first from the
+// latch data inputs and outputs, or that order improved by a placement that
+// pulls each latch's cone together. Each next-state variable sits right after
+// its latch in both.
+constexpr int TGR_ORDER_DEPTH_FIRST = 0;
+constexpr int TGR_ORDER_FORCE = 1;
+void Tgr_TgrStateSetVariableOrder(int order);
+int Tgr_TgrStateGetVariableOrder();
+
 // Lets the BDD package reclaim dead nodes when its node table is mostly in use
 // (every handle stays valid). Cheap enough to call after every step.
 void Tgr_TgrStateClean();
