@@ -317,7 +317,7 @@ void BlockVariables(Tgr_Fsm* fsm) {
 }
 
 // Sifts the variables when the live nodes pass the trigger; the next trigger
-// is twice what is left.
+// is twice what is left, and the package reorders by itself from then on.
 void ReorderOnGrowth(long& trigger) {
   if (bdd_getnodenum() <= trigger) return;
   bdd_gbc();
@@ -329,6 +329,7 @@ void ReorderOnGrowth(long& trigger) {
   bdd_reorder(BDD_REORDER_SIFT);
   if (hook != nullptr) hook(0);
   trigger = std::max(trigger, 2L * bdd_getnodenum());
+  bdd_autoreorder(BDD_REORDER_WIN2ITE);
 }
 
 }  // namespace
@@ -392,6 +393,9 @@ void Tgr_FsmComputeReachableStates(Tgr_Fsm* fsm) {
     bdd_autoreorder(BDD_REORDER_WIN2ITE);
   }
   BuildRelation(fsm);
+  // Reordering enabled slows every operation a little: the steps run without
+  // it until the first sifting shows the sets have grown.
+  if (reorder) bdd_autoreorder(BDD_REORDER_NONE);
   Tgr_Bdd reached = fsm->initial, frontier = fsm->initial;
   Tgr_BddArray trace{fsm->initial};
   for (int step = 1;; ++step) {
