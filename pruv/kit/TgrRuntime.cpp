@@ -117,6 +117,12 @@ void Tgr_TransactionAbort(const char* format, ...) {
   std::vfprintf(stdout, format, args);
   va_end(args);
   std::fflush(stdout);
+  // A computation that reordered the variables does not come back to switch
+  // it off: later code must not see the order move under it.
+  if (tgrStarted) {
+    bdd_autoreorder(BDD_REORDER_NONE);
+    bdd_disable_reorder();
+  }
   if (failureHandler != nullptr) failureHandler();
   std::exit(1);
 }

@@ -54,9 +54,12 @@ constexpr int TGR_TRACE_GC = 16;
 void Tgr_TgrStateSetTraceFlags(int flags);
 int Tgr_TgrStateGetTraceFlags();
 
-// Dynamic variable reordering (sifting, each latch kept beside its next-state
-// variable) during the kit's own reachability computation. Off by default: the
-// variable order then changes while a machine is in use.
+// Dynamic variable reordering during the kit's own reachability computation:
+// each latch and its next-state variable move as one block; the package
+// reorders while the transition relation is built, the variables are sifted
+// between steps once the nodes pass the trigger below, and the package
+// reorders inside operations from then on. Off by default: the variable order
+// then changes while a machine is in use.
 void Tgr_TgrStateSetDynamicReordering(int on);
 int Tgr_TgrStateGetDynamicReordering();
 
