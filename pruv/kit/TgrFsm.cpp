@@ -367,7 +367,23 @@ Tgr_Vbf Tgr_FsmGetNextStateFunction(Tgr_Fsm* fsm, const Tgr_Bdd& set) {
 Tgr_Bdd Tgr_FsmGetImage(Tgr_Fsm* fsm, const Tgr_Bdd& from) {
   BuildRelation(fsm);
   Tgr_Bdd start = fsm->care.IsOne() ? from : Tgr_BddAnd(from, fsm->care);
-  Tgr_Bdd image = TgrRelProduct(start, fsm->imageClusters, fsm->quantifyPresentInput);
+  // start and a cluster equal start and the cluster simplified on start: a
+  // small frontier cuts the clusters down before they meet. Small clusters
+  // gain too little to pay for it.
+  constexpr long kSimplifyAbove = 2000;
+  std::vector<TgrPart> simplified;
+  for (std::size_t k = 0; k < fsm->imageClusters.size(); ++k) {
+    const TgrPart& c = fsm->imageClusters[k];
+    long size = Tgr_TgrGetSize(c.rel);
+    if (size <= kSimplifyAbove) continue;
+    Tgr_Bdd r = Tgr_BddRestrict(c.rel, start);
+    if (Tgr_TgrGetSize(r) >= size) continue;
+    if (simplified.empty()) simplified = fsm->imageClusters;
+    simplified[k].rel = r;
+    simplified[k].support = TgrSupportVars(r);
+  }
+  Tgr_Bdd image =
+      TgrRelProduct(start, simplified.empty() ? fsm->imageClusters : simplified, fsm->quantifyPresentInput);
   return TgrReplace(image, fsm->nextVars, fsm->presentVars);
 }
 
