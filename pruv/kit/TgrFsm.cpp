@@ -316,20 +316,20 @@ void BlockVariables(Tgr_Fsm* fsm) {
   bdd_error_hook(previous);
 }
 
-// Sifts the variables when the live nodes pass the trigger; the next trigger
-// is twice what is left, and the package reorders by itself from then on.
-void ReorderOnGrowth(long& trigger) {
-  if (bdd_getnodenum() <= trigger) return;
-  bdd_gbc();
-  if (bdd_getnodenum() <= trigger) return;
+// Sifts the variables when the sets a step works on (reached states and
+// frontier, size in nodes) pass the trigger; the next trigger is twice their
+// size after sifting. The package's own node count would also count the
+// rings kept for the trace, which the next steps never read.
+void ReorderOnGrowth(long& trigger, const Tgr_Bdd& reached, const Tgr_Bdd& frontier) {
+  auto working = [&] { return Tgr_TgrGetSize(reached) + Tgr_TgrGetSize(frontier); };
+  if (working() <= trigger) return;
   // The package calls its reorder hook on its own reorderings only.
   bddinthandler hook = bdd_reorder_hook(nullptr);
   bdd_reorder_hook(hook);
   if (hook != nullptr) hook(1);
   bdd_reorder(BDD_REORDER_SIFT);
   if (hook != nullptr) hook(0);
-  trigger = std::max(trigger, 2L * bdd_getnodenum());
-  bdd_autoreorder(BDD_REORDER_WIN2ITE);
+  trigger = std::max(trigger, 2L * working());
 }
 
 }  // namespace
@@ -400,17 +400,17 @@ void Tgr_FsmComputeReachableStates(Tgr_Fsm* fsm) {
   bool reorder = Tgr_TgrStateGetDynamicReordering() != 0;
   long trigger = Tgr_TgrStateGetReorderTrigger();
   if (reorder) {
-    // The package also reorders by itself (cheaper window permutations) when
-    // its node table grows inside an operation; only operations of this
-    // computation run meanwhile.
+    // While the transition relation is built the package reorders by itself
+    // (cheap window permutations) when its node table grows inside an
+    // operation; only operations of this computation run meanwhile.
     KnowVariables(fsm);
     BlockVariables(fsm);
     bdd_enable_reorder();
     bdd_autoreorder(BDD_REORDER_WIN2ITE);
   }
   BuildRelation(fsm);
-  // Reordering enabled slows every operation a little: the steps run without
-  // it until the first sifting shows the sets have grown.
+  // Reordering inside operations slows the many small ones of the steps
+  // (measured); between the steps sifting on growth serves better.
   if (reorder) bdd_autoreorder(BDD_REORDER_NONE);
   Tgr_Bdd reached = fsm->initial, frontier = fsm->initial;
   Tgr_BddArray trace{fsm->initial};
@@ -424,7 +424,7 @@ void Tgr_FsmComputeReachableStates(Tgr_Fsm* fsm) {
     frontier = Tgr_TgrGetSize(small) < Tgr_TgrGetSize(fresh) ? small : fresh;
     reached = Tgr_BddOr(reached, fresh);
     trace.push_back(fresh);
-    if (reorder) ReorderOnGrowth(trigger);
+    if (reorder) ReorderOnGrowth(trigger, reached, frontier);
     if (flags & (TGR_TRACE_REACH | TGR_TRACE_SIZES)) {
       std::printf("Step %d: %g new states, %g reachable states", step, Tgr_BddGetOnsetSize(fresh, fsm->present),
                   Tgr_BddGetOnsetSize(reached, fsm->present));

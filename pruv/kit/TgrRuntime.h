@@ -56,16 +56,16 @@ int Tgr_TgrStateGetTraceFlags();
 
 // Dynamic variable reordering during the kit's own reachability computation:
 // each latch and its next-state variable move as one block; the package
-// reorders while the transition relation is built, the variables are sifted
-// between steps once the nodes pass the trigger below, and the package
-// reorders inside operations from then on. Off by default: the variable order
-// then changes while a machine is in use.
+// reorders while the transition relation is built, and the variables are
+// sifted between steps once the nodes pass the trigger below. Off by default:
+// the variable order then changes while a machine is in use.
 void Tgr_TgrStateSetDynamicReordering(int on);
 int Tgr_TgrStateGetDynamicReordering();
 
-// Node count between steps of the kit's reachability above which the variables
-// are sifted (when dynamic reordering is on); the trigger then doubles past the
-// count left after sifting. 0 sets the default.
+// Size in nodes of the reached and frontier sets between steps of the kit's
+// reachability above which the variables are sifted (when dynamic reordering
+// is on); the trigger then doubles past their size after sifting. 0 sets the
+// default.
 void Tgr_TgrStateSetReorderTrigger(long nodes);
 long Tgr_TgrStateGetReorderTrigger();
 // Reorderings of the variables done so far by the process.
