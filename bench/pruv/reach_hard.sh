@@ -3,8 +3,8 @@
 # (s1423, s5378, s9234) included: the current pruvreach (dynamic reordering on),
 # a previous pruvreach (plain, as it always ran) and berkeley-abc's reach side
 # by side in one run, each cut after $PRUV_BENCH_TIMEOUT seconds (default 600).
-# Prints per circuit the state count and depth of each, wall-clock time and peak
-# resident memory, the largest node table the kit reported and the time ratio
+# Prints per circuit the state count and depth of each, wall-clock time ("-":
+# cut or failed) and peak resident memory (of cut runs too), the largest node table the kit reported and the time ratio
 # new/previous. A count no other tool confirms is run again by the current
 # pruvreach in the other initial order with reordering off (column "check").
 # Only prints, never fails.
@@ -28,12 +28,13 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"  # berkeley-abc leaves its history file in the current directory
-run() {  # output file, command... ; sets secs and kb ("-" when cut or failed)
+run() {  # output file, command... ; sets secs ("-" when cut or failed) and kb (peak, cut runs too)
   local out=$1; shift
   if /usr/bin/time -f "%e %M" -o "$work/time" timeout "$limit" "$@" >"$out" 2>"$out.err"; then
     read -r secs kb < <(tail -1 "$work/time")
   else
-    secs="-"; kb="-"
+    read -r _ kb < <(tail -1 "$work/time")
+    secs="-"
   fi
 }
 field() { sed -n "s/^$1 //p" "$2"; }
