@@ -4,6 +4,7 @@
 
 #include "pruv/kit/TgrBuddy.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <unordered_set>
 
@@ -158,6 +159,83 @@ const Tgr_Bdd* Tgr_FsmGetVertexBdd(Tgr_Fsm* fsm, const Tgr_Vertex* vertex) {
 
 namespace {
 
+void IgnoreError(int) {}
+
+// Clusters of the latch relations for images, in the order the image
+// conjoins them (after Ranjan et al., IWLS'95): the next part is the one with
+// the best score, favouring parts whose quantifiable variables leave with
+// them, that hold many of the variables still to quantify or deep ones, and
+// that bring in few next-state variables. Parts join the open cluster while
+// its BDD stays under the limit; each variable is then quantified right after
+// the last cluster that holds it.
+std::vector<TgrPart> ScheduleImage(std::vector<TgrPart> parts, const std::vector<char>& quantify,
+                                   const std::vector<char>& isNext) {
+  constexpr long kClusterLimit = 5000;
+  auto flag = [](const std::vector<char>& table, int v) {
+    return static_cast<std::size_t>(v) < table.size() && table[static_cast<std::size_t>(v)];
+  };
+  std::vector<int> occurrences(static_cast<std::size_t>(bdd_varnum()), 0);
+  for (auto& p : parts)
+    for (int v : p.support) ++occurrences[static_cast<std::size_t>(v)];
+  std::vector<char> introduced(occurrences.size(), 0), used(parts.size(), 0);
+  long nextLeft = 0, quantifyLeft = 0;
+  for (std::size_t v = 0; v < occurrences.size(); ++v) {
+    if (occurrences[v] == 0) continue;
+    if (flag(isNext, static_cast<int>(v))) ++nextLeft;
+    if (flag(quantify, static_cast<int>(v))) ++quantifyLeft;
+  }
+  std::vector<TgrPart> clusters;
+  for (std::size_t step = 0; step < parts.size(); ++step) {
+    int deepest = 1;
+    for (std::size_t v = 0; v < occurrences.size(); ++v)
+      if (occurrences[v] > 0 && flag(quantify, static_cast<int>(v)))
+        deepest = std::max(deepest, bdd_var2level(static_cast<int>(v)) + 1);
+    long best = -1;
+    double bestScore = 0.0;
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+      if (used[k]) continue;
+      long leaving = 0, quantifiable = 0, fresh = 0, deep = 0;
+      for (int v : parts[k].support) {
+        if (flag(quantify, v)) {
+          ++quantifiable;
+          if (occurrences[static_cast<std::size_t>(v)] == 1) ++leaving;
+          deep = std::max(deep, static_cast<long>(bdd_var2level(v)) + 1);
+        } else if (flag(isNext, v) && !introduced[static_cast<std::size_t>(v)]) {
+          ++fresh;
+        }
+      }
+      double score = 6.0 * static_cast<double>(leaving) / static_cast<double>(std::max(quantifiable, 1L)) +
+                     static_cast<double>(quantifiable) / static_cast<double>(std::max(quantifyLeft, 1L)) -
+                     static_cast<double>(fresh) / static_cast<double>(std::max(nextLeft, 1L)) +
+                     2.0 * static_cast<double>(deep) / static_cast<double>(deepest);
+      if (best < 0 || score > bestScore) {
+        best = static_cast<long>(k);
+        bestScore = score;
+      }
+    }
+    TgrPart& part = parts[static_cast<std::size_t>(best)];
+    used[static_cast<std::size_t>(best)] = 1;
+    for (int v : part.support) {
+      std::size_t u = static_cast<std::size_t>(v);
+      if (--occurrences[u] == 0 && flag(quantify, v)) --quantifyLeft;
+      if (flag(isNext, v) && !introduced[u]) {
+        introduced[u] = 1;
+        --nextLeft;
+      }
+    }
+    if (!clusters.empty()) {
+      Tgr_Bdd joined = Tgr_BddAnd(clusters.back().rel, part.rel);
+      if (Tgr_TgrGetSize(joined) <= kClusterLimit) {
+        clusters.back().rel = joined;
+        continue;
+      }
+    }
+    clusters.push_back(std::move(part));
+  }
+  for (auto& c : clusters) c.support = TgrSupportVars(c.rel);
+  return clusters;
+}
+
 void KnowVariables(Tgr_Fsm* fsm) {
   if (fsm->variablesKnown) return;
   fsm->variablesKnown = true;
@@ -207,7 +285,51 @@ void BuildRelation(Tgr_Fsm* fsm) {
     part.support = TgrSupportVars(part.rel);
     parts.push_back(std::move(part));
   }
-  fsm->imageClusters = TgrScheduleParts(std::move(parts), fsm->quantifyPresentInput, 5000);
+  fsm->imageClusters = ScheduleImage(std::move(parts), fsm->quantifyPresentInput, fsm->quantifyNext);
+}
+
+// Each latch's present- and next-state variables move as one block when the
+// variables are reordered, every other variable on its own. Blocks are set
+// once per variable, and only while the order is still the placed one (a block
+// must cover neighbouring levels).
+void BlockVariables(Tgr_Fsm* fsm) {
+  static std::vector<char> blocked;
+  int vars = bdd_varnum();
+  if (static_cast<int>(blocked.size()) < vars) blocked.resize(static_cast<std::size_t>(vars), 0);
+  for (int v = 0; v < vars; ++v)
+    if (bdd_var2level(v) != v && !blocked[static_cast<std::size_t>(v)]) return;
+  bddinthandler previous = bdd_error_hook(IgnoreError);
+  std::vector<int> partner(static_cast<std::size_t>(vars), -1);
+  for (std::size_t k = 0; k < fsm->present.size(); ++k) {
+    int x = TgrVar(fsm->present[k]), y = TgrVar(fsm->next[k]);
+    if (y > x && y - x <= 3) partner[static_cast<std::size_t>(x)] = y;
+  }
+  for (int v = 0; v < vars; ++v) {
+    if (blocked[static_cast<std::size_t>(v)]) continue;
+    int last = partner[static_cast<std::size_t>(v)] >= 0 ? partner[static_cast<std::size_t>(v)] : v;
+    for (int w = v + 1; w <= last; ++w)
+      if (blocked[static_cast<std::size_t>(w)]) last = v;
+    if (bdd_intaddvarblock(v, last, 0) >= 0)
+      for (int w = v; w <= last; ++w) blocked[static_cast<std::size_t>(w)] = 1;
+    v = last;
+  }
+  bdd_error_hook(previous);
+}
+
+// Sifts the variables when the sets a step works on (reached states and
+// frontier, size in nodes) pass the trigger; the next trigger is twice their
+// size after sifting. The package's own node count would also count the
+// rings kept for the trace, which the next steps never read.
+void ReorderOnGrowth(long& trigger, const Tgr_Bdd& reached, const Tgr_Bdd& frontier) {
+  auto working = [&] { return Tgr_TgrGetSize(reached) + Tgr_TgrGetSize(frontier); };
+  if (working() <= trigger) return;
+  // The package calls its reorder hook on its own reorderings only.
+  bddinthandler hook = bdd_reorder_hook(nullptr);
+  bdd_reorder_hook(hook);
+  if (hook != nullptr) hook(1);
+  bdd_reorder(BDD_REORDER_SIFT);
+  if (hook != nullptr) hook(0);
+  trigger = std::max(trigger, 2L * working());
 }
 
 }  // namespace
@@ -245,7 +367,23 @@ Tgr_Vbf Tgr_FsmGetNextStateFunction(Tgr_Fsm* fsm, const Tgr_Bdd& set) {
 Tgr_Bdd Tgr_FsmGetImage(Tgr_Fsm* fsm, const Tgr_Bdd& from) {
   BuildRelation(fsm);
   Tgr_Bdd start = fsm->care.IsOne() ? from : Tgr_BddAnd(from, fsm->care);
-  Tgr_Bdd image = TgrRelProduct(start, fsm->imageClusters, fsm->quantifyPresentInput);
+  // start and a cluster equal start and the cluster simplified on start: a
+  // small frontier cuts the clusters down before they meet. Small clusters
+  // gain too little to pay for it.
+  constexpr long kSimplifyAbove = 2000;
+  std::vector<TgrPart> simplified;
+  for (std::size_t k = 0; k < fsm->imageClusters.size(); ++k) {
+    const TgrPart& c = fsm->imageClusters[k];
+    long size = Tgr_TgrGetSize(c.rel);
+    if (size <= kSimplifyAbove) continue;
+    Tgr_Bdd r = Tgr_BddRestrict(c.rel, start);
+    if (Tgr_TgrGetSize(r) >= size) continue;
+    if (simplified.empty()) simplified = fsm->imageClusters;
+    simplified[k].rel = r;
+    simplified[k].support = TgrSupportVars(r);
+  }
+  Tgr_Bdd image =
+      TgrRelProduct(start, simplified.empty() ? fsm->imageClusters : simplified, fsm->quantifyPresentInput);
   return TgrReplace(image, fsm->nextVars, fsm->presentVars);
 }
 
@@ -260,23 +398,31 @@ void Tgr_FsmComputeReachableStates(Tgr_Fsm* fsm) {
   if (fsm->status & TGR_FSM_REACH_KNOWN) return;
   int flags = Tgr_TgrStateGetTraceFlags();
   bool reorder = Tgr_TgrStateGetDynamicReordering() != 0;
+  long trigger = Tgr_TgrStateGetReorderTrigger();
   if (reorder) {
-    // Each latch moves together with the variables placed right after it.
-    static std::unordered_set<int> blocked;
-    for (std::size_t k = 0; k < fsm->present.size(); ++k) {
-      int x = TgrVar(fsm->present[k]), y = TgrVar(fsm->next[k]);
-      if (y > x && y - x <= 3 && blocked.insert(x).second) bdd_intaddvarblock(x, y, 0);
-    }
-    bdd_autoreorder(BDD_REORDER_SIFT);
+    // While the transition relation is built the package reorders by itself
+    // (cheap window permutations) when its node table grows inside an
+    // operation; only operations of this computation run meanwhile.
+    KnowVariables(fsm);
+    BlockVariables(fsm);
+    bdd_enable_reorder();
+    bdd_autoreorder(BDD_REORDER_WIN2ITE);
   }
-  // Reordering stops also when a safe point leaves the loop.
+  // Reordering stops when the computation ends, also when a safe point leaves
+  // the loop: later code must not see the order move under it.
   struct ReorderOff {
     bool on;
     ~ReorderOff() {
-      if (on) bdd_autoreorder(BDD_REORDER_NONE);
+      if (on) {
+        bdd_autoreorder(BDD_REORDER_NONE);
+        bdd_disable_reorder();
+      }
     }
   } reorderOff{reorder};
   BuildRelation(fsm);
+  // Reordering inside operations slows the many small ones of the steps
+  // (measured); between the steps sifting on growth serves better.
+  if (reorder) bdd_autoreorder(BDD_REORDER_NONE);
   Tgr_Bdd reached = fsm->initial, frontier = fsm->initial;
   Tgr_BddArray trace{fsm->initial};
   for (int step = 1;; ++step) {
@@ -286,9 +432,11 @@ void Tgr_FsmComputeReachableStates(Tgr_Fsm* fsm) {
     if (fresh.IsZero()) break;
     // Any set between the new states and the reached ones serves as the next
     // frontier; restrict picks a small one.
-    frontier = Tgr_BddRestrict(fresh, Tgr_BddOr(fresh, Tgr_BddNot(reached)));
+    Tgr_Bdd small = Tgr_BddRestrict(fresh, Tgr_BddOr(fresh, Tgr_BddNot(reached)));
+    frontier = Tgr_TgrGetSize(small) < Tgr_TgrGetSize(fresh) ? small : fresh;
     reached = Tgr_BddOr(reached, fresh);
     trace.push_back(fresh);
+    if (reorder) ReorderOnGrowth(trigger, reached, frontier);
     if (flags & (TGR_TRACE_REACH | TGR_TRACE_SIZES)) {
       std::printf("Step %d: %g new states, %g reachable states", step, Tgr_BddGetOnsetSize(fresh, fsm->present),
                   Tgr_BddGetOnsetSize(reached, fsm->present));

@@ -63,6 +63,10 @@ Tgr_Label TgrShadow(Tgr_Label label);
 // Moves a vertex to the end of its network's vertex list.
 void TgrNetworkMoveVertexLast(Tgr_Network* network, Tgr_Vertex* vertex);
 
+// Reorders the combinational inputs of order (depth-first order of network)
+// by a placement that brings the variables of each latch's cone together.
+void TgrOrderForce(Tgr_Network* network, std::vector<Tgr_Vertex*>& order);
+
 // A conjunct of a relational product and its support (BuDDy variables).
 struct TgrPart {
   Tgr_Bdd rel;

@@ -139,6 +139,7 @@ void Tgr_NetworkOrderCombInputs(Tgr_Network* n) {
   }
   for (Tgr_Vertex* v : Tgr_NetworkGetCombInputList(n))
     if (visited.insert(v).second) order.push_back(v);
+  if (Tgr_TgrStateGetVariableOrder() == TGR_ORDER_FORCE) TgrOrderForce(n, order);
 
   std::vector<Tgr_Label> labels;
   std::vector<int> spares;

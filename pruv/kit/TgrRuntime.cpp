@@ -23,6 +23,9 @@ bool utilStarted = false;
 bool tgrStarted = false;
 int traceFlags = 0;
 int dynamicReordering = 0;
+constexpr long kDefaultReorderTrigger = 1L << 15;
+long reorderTrigger = kDefaultReorderTrigger;
+int variableOrder = TGR_ORDER_DEPTH_FIRST;
 Tgr_Transaction* currentTransaction = nullptr;
 Tgr_FailureHandler failureHandler = nullptr;
 
@@ -43,7 +46,10 @@ void BuddyGbc(int pre, bddGbcStat* stat) {
                  stat->freenodes);
 }
 
+long reorderCount = 0;
+
 void BuddyReorder(int prestate) {
+  if (!prestate) ++reorderCount;
   if ((traceFlags & TGR_TRACE_GC) && !prestate) std::fprintf(stderr, "kit: variables reordered\n");
 }
 
@@ -114,6 +120,12 @@ void Tgr_TransactionAbort(const char* format, ...) {
   std::vfprintf(stderr, format, args);
   va_end(args);
   std::fflush(stderr);
+  // A computation that reordered the variables does not come back to switch
+  // it off: later code must not see the order move under it.
+  if (tgrStarted) {
+    bdd_autoreorder(BDD_REORDER_NONE);
+    bdd_disable_reorder();
+  }
   if (failureHandler != nullptr) failureHandler();
   std::exit(1);
 }
@@ -136,6 +148,11 @@ void Tgr_SafePoint() {
 void Tgr_TgrStateSetDynamicReordering(int on) { dynamicReordering = on; }
 int Tgr_TgrStateGetDynamicReordering() { return dynamicReordering; }
 int Tgr_TgrStateGetTraceFlags() { return traceFlags; }
+void Tgr_TgrStateSetReorderTrigger(long nodes) { reorderTrigger = nodes > 0 ? nodes : kDefaultReorderTrigger; }
+long Tgr_TgrStateGetReorderTrigger() { return reorderTrigger; }
+long Tgr_TgrStateGetReorderCount() { return reorderCount; }
+void Tgr_TgrStateSetVariableOrder(int order) { variableOrder = order == TGR_ORDER_FORCE ? order : TGR_ORDER_DEPTH_FIRST; }
+int Tgr_TgrStateGetVariableOrder() { return variableOrder; }
 
 void Tgr_TgrStateClean() {
   Tgr_SafePoint();

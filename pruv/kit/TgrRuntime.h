@@ -54,9 +54,11 @@ constexpr int TGR_TRACE_GC = 16;
 void Tgr_TgrStateSetTraceFlags(int flags);
 int Tgr_TgrStateGetTraceFlags();
 
-// Dynamic variable reordering (sifting, each latch kept beside its next-state
-// variable) during the kit's own reachability computation. Off by default: the
-// variable order then changes while a machine is in use.
+// Dynamic variable reordering during the kit's own reachability computation:
+// each latch and its next-state variable move as one block; the package
+// reorders while the transition relation is built, and the variables are
+// sifted between steps once the nodes pass the trigger below. Off by default:
+// the variable order then changes while a machine is in use.
 void Tgr_TgrStateSetDynamicReordering(int on);
 int Tgr_TgrStateGetDynamicReordering();
 
@@ -68,6 +70,24 @@ int Tgr_TgrStateGetDynamicReordering();
 typedef void (*Tgr_SafePointHook)();
 void Tgr_SetSafePointHook(Tgr_SafePointHook hook);
 void Tgr_SafePoint();
+
+// Size in nodes of the reached and frontier sets between steps of the kit's
+// reachability above which the variables are sifted (when dynamic reordering
+// is on); the trigger then doubles past their size after sifting. 0 sets the
+// default.
+void Tgr_TgrStateSetReorderTrigger(long nodes);
+long Tgr_TgrStateGetReorderTrigger();
+// Reorderings of the variables done so far by the process.
+long Tgr_TgrStateGetReorderCount();
+
+// Initial variable order of networks ordered from now on: depth-first from the
+// latch data inputs and outputs, or that order improved by a placement that
+// pulls each latch's cone together. Each next-state variable sits right after
+// its latch in both.
+constexpr int TGR_ORDER_DEPTH_FIRST = 0;
+constexpr int TGR_ORDER_FORCE = 1;
+void Tgr_TgrStateSetVariableOrder(int order);
+int Tgr_TgrStateGetVariableOrder();
 
 // Lets the BDD package reclaim dead nodes when its node table is mostly in use
 // (every handle stays valid). Cheap enough to call after every step. A safe

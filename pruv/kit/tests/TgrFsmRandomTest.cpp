@@ -115,11 +115,14 @@ class FsmRandomTest : public ::testing::Test {
       rings.push_back(fresh);
     }
   }
-  Circuit RandomCircuit() {
+  // nl + ni stays at most 6 (truth tables of 64 points).
+  Circuit RandomCircuit(int latchesAtLeast = 2) {
     Circuit c;
-    c.nl = 2 + static_cast<int>(rng() % 2);
+    c.nl = latchesAtLeast + static_cast<int>(rng() % 2);
     c.ni = 1 + static_cast<int>(rng() % 2);
-    uint64_t mask = (1ull << (1 << (c.nl + c.ni))) - 1;
+    if (c.nl + c.ni > 6) c.ni = 6 - c.nl;
+    int points = 1 << (c.nl + c.ni);
+    uint64_t mask = points >= 64 ? ~0ull : (1ull << points) - 1;
     for (int k = 0; k < c.nl; ++k) {
       c.next.push_back(rng() & mask);
       c.init.push_back(static_cast<int>(rng() % 4));
@@ -176,6 +179,40 @@ TEST_F(FsmRandomTest, ReachabilityRingsMatchTheExplicitMachine) {
     EXPECT_EQ(StateTable(Tgr_FsmGetReachableStates(fsm)), reached);
     EXPECT_DOUBLE_EQ(Tgr_BddGetOnsetSize(Tgr_FsmGetReachableStates(fsm), latches), __builtin_popcountll(reached));
   }
+}
+
+// Variables sifted after every step (the lowest trigger): the rings, the
+// reached set and goal traces over the kit's tables stay those of the machine.
+TEST_F(FsmRandomTest, ReorderingMidReachKeepsRingsAndTraces) {
+  Tgr_TgrStateSetDynamicReordering(1);
+  Tgr_TgrStateSetReorderTrigger(1);
+  long before = Tgr_TgrStateGetReorderCount();
+  int deep = 0;
+  for (int trial = 0; trial < 12; ++trial) {
+    Build(RandomCircuit(4));
+    std::vector<uint64_t> rings = Rings();
+    if (rings.size() > 2) ++deep;
+    Tgr_FsmComputeReachableStates(fsm);
+    const Tgr_BddArray& trace = Tgr_FsmGetReachableTrace(fsm);
+    ASSERT_EQ(trace.size(), rings.size()) << circuit.Blif();
+    for (std::size_t k = 0; k < rings.size(); ++k)
+      EXPECT_EQ(StateTable(trace[k]), rings[k]) << "ring " << k << "\n" << circuit.Blif();
+    // A goal in the last ring is found at its depth, along the machine.
+    uint64_t last = rings.back();
+    int goalState = __builtin_ctzll(last);
+    std::vector<Tgr_LiteralList> stateTrace, inputTrace;
+    ASSERT_EQ(Tgr_FsmReachGoal(fsm, Word(latches, goalState), &stateTrace, &inputTrace), 1);
+    ASSERT_EQ(stateTrace.size(), rings.size()) << circuit.Blif();
+    EXPECT_TRUE(circuit.Initial(Value(stateTrace[0])));
+    for (std::size_t k = 0; k + 1 < stateTrace.size(); ++k)
+      EXPECT_EQ(circuit.Step(Value(stateTrace[k]), Value(inputTrace[k])), Value(stateTrace[k + 1])) << k;
+    EXPECT_EQ(Value(stateTrace.back()), goalState);
+    Tgr_FsmDelete(fsm);
+  }
+  Tgr_TgrStateSetDynamicReordering(0);
+  Tgr_TgrStateSetReorderTrigger(0);
+  EXPECT_GT(deep, 3);
+  EXPECT_GE(Tgr_TgrStateGetReorderCount() - before, deep);
 }
 
 TEST_F(FsmRandomTest, GoalTracesAreShortestAndFollowTheMachine) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "pruv/kit/tests/TgrTestSupport.h"
+#include "pruv/kit/TgrBuddy.h"
 
 namespace {
 
@@ -57,6 +58,25 @@ TEST_F(RuntimeTest, KitAssertionsAndPackageErrorsTakeTheFailurePath) {
         Tgr_Bdd::FromRoot(1 << 30);  // not a node of the package
       },
       testing::ExitedWithCode(1), "BDD package error: .*\nfailure handler ran");
+}
+
+// A failure in the middle of a reachability that reorders switches reordering
+// off before the handler runs, so that the caller's later work keeps its order.
+TEST_F(RuntimeTest, FailureDuringReorderingReachSwitchesReorderingOff) {
+  EXPECT_EXIT(
+      {
+        Tgr_Network* net = ReadBlifText(".model c\n.inputs i\n.outputs q\n.latch a q 0\n"
+                                        ".names i b a\n11 1\n.names a b\n1 1\n.end\n");
+        if (net == nullptr) std::exit(3);
+        Tgr_SetFailureHandler([] {
+          std::fprintf(stderr, "reorder method %d\n", bdd_getreorder_method());
+          std::exit(1);
+        });
+        Tgr_TgrStateSetDynamicReordering(1);
+        Tgr_FsmComputeReachableStates(Tgr_FsmCreate(net, Tgr_NetworkGetInitialStateSet(net), Tgr_BddOne()));
+        std::exit(2);
+      },
+      testing::ExitedWithCode(1), "reorder method 0\n");
 }
 
 TEST_F(RuntimeTest, TransactionClockAdvances) {

@@ -1,5 +1,7 @@
 // Test program: reads a BLIF circuit, builds its machine with the kit and prints
 // the number of reachable states and of breadth-first steps that found new ones.
+// -r reorders variables dynamically (-R: node count that triggers sifting
+// between steps); -o picks the initial variable order.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -8,7 +10,7 @@
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: pruvreach [-t flags] [-r] file.blif\n");
+    std::fprintf(stderr, "usage: pruvreach [-t flags] [-r] [-R nodes] [-o dfs|force] file.blif\n");
     return 2;
   }
   int arg = 1;
@@ -18,6 +20,12 @@ int main(int argc, char** argv) {
   for (;;) {
     if (arg + 1 < argc && std::strcmp(argv[arg], "-t") == 0) {
       Tgr_TgrStateSetTraceFlags(std::atoi(argv[arg + 1]));
+      arg += 2;
+    } else if (arg + 1 < argc && std::strcmp(argv[arg], "-R") == 0) {
+      Tgr_TgrStateSetReorderTrigger(std::atol(argv[arg + 1]));
+      arg += 2;
+    } else if (arg + 1 < argc && std::strcmp(argv[arg], "-o") == 0) {
+      Tgr_TgrStateSetVariableOrder(std::strcmp(argv[arg + 1], "force") == 0 ? TGR_ORDER_FORCE : TGR_ORDER_DEPTH_FIRST);
       arg += 2;
     } else if (arg < argc && std::strcmp(argv[arg], "-r") == 0) {
       Tgr_TgrStateSetDynamicReordering(1);
