@@ -25,6 +25,8 @@ struct CrashCase {
   const char* name;
 };
 
+void PrintTo(const CrashCase& c, std::ostream* os) { *os << c.name; }
+
 class PruvGuiCrash : public testing::TestWithParam<CrashCase> {};
 
 TEST_P(PruvGuiCrash, NamesTheSignal) {
