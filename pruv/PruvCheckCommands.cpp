@@ -40,6 +40,16 @@ void ComputeReachableStates(PruvFsm* fsm) {
 }
 
 
+// An input condition that the relations leave no input for ends the check: the
+// error line, the lists emptied, the end line. True when it did.
+bool RefuseInconsistentCondition(PruvFsm* fsm, const InputCareSet& condition) {
+  if (condition.IsConsitent()) return false;
+  SendToGui("Error " + TclQuoted(IncompatibleCondition));
+  fsm->ClearSignalLists();
+  SendToGui("EndOfCheckOutput");
+  return true;
+}
+
 void AdvancedCheckButtonNormal() {
   SendToGui("global symbolicName");
   SendToGui("$symbolicName(AdvancedCheckButton) configure -state normal");
@@ -64,12 +74,7 @@ int TclCheckOutputs(ClientData, Tcl_Interp* interp, int argc, const char** argv)
     PruvFsm* fsm = ThePruvFsmPtr;
     FillSixLists(fsm, argv + 1);
     InputCareSet condition(fsm, fsm->GetInputNameList(PRUV_ZERO), fsm->GetInputNameList(PRUV_ONE));
-    if (!condition.IsConsitent()) {
-      SendToGui("Error " + TclQuoted(IncompatibleCondition));
-      fsm->ClearSignalLists();
-      SendToGui("EndOfCheckOutput");
-      return TCL_OK;
-    }
+    if (RefuseInconsistentCondition(fsm, condition)) return TCL_OK;
     SendToGui("DisplayCheckOutput");
     SendToGui("DisableResultButtons .checkoutput");
     SendToGui("ResetCheckOutputList");
@@ -126,12 +131,7 @@ int TclFsmProp(ClientData, Tcl_Interp* interp, int argc, const char** argv) {
     SendToGui("DisableButtons");
     FillSixLists(fsm, argv + 3);
     InputCareSet condition(fsm, fsm->GetInputNameList(PRUV_ZERO), fsm->GetInputNameList(PRUV_ONE));
-    if (!condition.IsConsitent()) {
-      SendToGui("Error " + TclQuoted(IncompatibleCondition));
-      fsm->ClearSignalLists();
-      SendToGui("EndOfCheckOutput");
-      return TCL_OK;
-    }
+    if (RefuseInconsistentCondition(fsm, condition)) return TCL_OK;
     ComputeReachableStates(fsm);
     const Tgr_Bdd& states = *fsm->GetStateSpaceBdd();
     // O: the outputs of l5 at 0 and those of l6 at 1.

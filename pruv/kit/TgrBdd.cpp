@@ -715,7 +715,10 @@ std::vector<TgrPart> TgrScheduleParts(std::vector<TgrPart> parts, const std::vec
     }
     ordered.push_back(std::move(parts[static_cast<std::size_t>(best)]));
   }
-  // Clusters of neighbours.
+  return TgrJoinNeighbours(std::move(ordered), clusterLimit);
+}
+
+std::vector<TgrPart> TgrJoinNeighbours(std::vector<TgrPart> ordered, long clusterLimit) {
   std::vector<TgrPart> clusters;
   for (auto& p : ordered) {
     if (!clusters.empty()) {

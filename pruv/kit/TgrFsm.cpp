@@ -184,7 +184,7 @@ std::vector<TgrPart> ScheduleImage(std::vector<TgrPart> parts, const std::vector
     if (flag(isNext, static_cast<int>(v))) ++nextLeft;
     if (flag(quantify, static_cast<int>(v))) ++quantifyLeft;
   }
-  std::vector<TgrPart> clusters;
+  std::vector<TgrPart> ordered;
   for (std::size_t step = 0; step < parts.size(); ++step) {
     int deepest = 1;
     for (std::size_t v = 0; v < occurrences.size(); ++v)
@@ -223,17 +223,9 @@ std::vector<TgrPart> ScheduleImage(std::vector<TgrPart> parts, const std::vector
         --nextLeft;
       }
     }
-    if (!clusters.empty()) {
-      Tgr_Bdd joined = Tgr_BddAnd(clusters.back().rel, part.rel);
-      if (Tgr_TgrGetSize(joined) <= kClusterLimit) {
-        clusters.back().rel = joined;
-        continue;
-      }
-    }
-    clusters.push_back(std::move(part));
+    ordered.push_back(std::move(part));
   }
-  for (auto& c : clusters) c.support = TgrSupportVars(c.rel);
-  return clusters;
+  return TgrJoinNeighbours(std::move(ordered), kClusterLimit);
 }
 
 void KnowVariables(Tgr_Fsm* fsm) {

@@ -77,6 +77,9 @@ std::vector<int> TgrSupportVars(const Tgr_Bdd& f);
 // neighbours while the product stays under clusterLimit nodes.
 std::vector<TgrPart> TgrScheduleParts(std::vector<TgrPart> parts, const std::vector<char>& quantify,
                                       long clusterLimit);
+// Conjoins neighbours of an ordered list of parts while each product stays under
+// clusterLimit nodes; the clusters get their supports.
+std::vector<TgrPart> TgrJoinNeighbours(std::vector<TgrPart> ordered, long clusterLimit);
 // exists quantify . from and every part, quantifying each variable right after
 // its last part (quantify is indexed by BuDDy variable; missing entries are 0).
 Tgr_Bdd TgrRelProduct(const Tgr_Bdd& from, const std::vector<TgrPart>& parts, const std::vector<char>& quantify);
