@@ -11,6 +11,8 @@
 #include "bexil/writer.h"
 #include "hubkit6/version.h"
 
+using namespace hubkit6;
+
 int nosqueezeflag = 0;
 
 namespace {

@@ -8,6 +8,10 @@
 #     [EDITION <edition label, default "campus">] [NOTICE <notice line, default none>]
 #     [COMPILER <compiler text>] [BUILD_DATE <build date>] [NO_HOST])
 # COMPILER and BUILD_DATE replace what the build records; NO_HOST leaves the host out.
+#
+# A program's values are written once, with quorin_version(<name> VERSION ... SYSTEM ...),
+# and used by the program and its test binaries alike:
+#   quorin_program_info(<target> USE <name> [further keywords, which override])
 
 string(TIMESTAMP QUORIN_BUILD_DATE "%a %b %d %H:%M:%S UTC %Y" UTC)
 string(REPLACE " " "_" QUORIN_BUILD_DATE "${QUORIN_BUILD_DATE}")
@@ -31,8 +35,22 @@ function(_quorin_c_literal out value)
   endif()
 endfunction()
 
+function(quorin_version name)
+  set_property(GLOBAL PROPERTY QUORIN_VERSION_${name} "${ARGN}")
+endfunction()
+
 function(quorin_program_info target)
-  cmake_parse_arguments(QI "NO_HOST" "VERSION;RCS;DATE;LIBRARY;MACHINE;SYSTEM;EDITION;NOTICE;COMPILER;BUILD_DATE" "" ${ARGN})
+  set(_args ${ARGN})
+  if(ARGC GREATER 2 AND "${ARGV1}" STREQUAL "USE")
+    get_property(_known GLOBAL PROPERTY QUORIN_VERSION_${ARGV2} SET)
+    if(NOT _known)
+      message(FATAL_ERROR "quorin_program_info(${target}): no quorin_version(${ARGV2}) before it")
+    endif()
+    get_property(_stored GLOBAL PROPERTY QUORIN_VERSION_${ARGV2})
+    list(REMOVE_AT _args 0 1)
+    set(_args ${_stored} ${_args})
+  endif()
+  cmake_parse_arguments(QI "NO_HOST" "VERSION;RCS;DATE;LIBRARY;MACHINE;SYSTEM;EDITION;NOTICE;COMPILER;BUILD_DATE" "" ${_args})
   if(NOT DEFINED QI_EDITION)
     set(QI_EDITION campus)
   endif()

@@ -13,6 +13,8 @@
 #include "hubkit6/OutputFile.h"
 #include "hubkit6/version.h"
 
+using namespace hubkit6;
+
 namespace common {
 
 namespace {

@@ -8,6 +8,8 @@
 #include <iostream>
 #include <sstream>
 
+namespace hubkit6 {
+
 const char* const NOTHING = "";
 const char* const SEPARATOR = ", ";
 const char* const TAB = "        ";
@@ -463,3 +465,5 @@ SimpleMessage::SimpleMessage(Processor processor, MessageLevel level, const char
     : MessagePackage(processor, level, exit), text_(text) {}
 
 const char* SimpleMessage::GetMessage(int n) const { return n == 1 ? text_ : nullptr; }
+
+}  // namespace hubkit6

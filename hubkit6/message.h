@@ -6,6 +6,8 @@
 #include <ostream>
 #include <string>
 
+namespace hubkit6 {
+
 // Rows of the processor table: the programs of the tool chain.
 enum Processor {
   PROCESSOR_NONE = 0,
@@ -242,5 +244,7 @@ class SimpleMessage : public MessagePackage {
  private:
   const char* text_;
 };
+
+}  // namespace hubkit6
 
 #endif

@@ -6,6 +6,8 @@
 #include <iostream>
 #include <string>
 
+namespace hubkit6 {
+
 const char* Information::processor_name = "XXX";
 const char* Information::format_string = nullptr;
 const char* Information::version_marker = "VERSION_MARKER";
@@ -65,3 +67,5 @@ void Information::UseLibrary(const char* tag) {
   std::free(librairies_string);
   librairies_string = fresh;
 }
+
+}  // namespace hubkit6

@@ -4,6 +4,8 @@
 
 #include <ostream>
 
+namespace hubkit6 {
+
 // Static members only; every text is borrowed except librairies_string, which the
 // record builds and owns. The build settings are defined by the program's
 // information unit (see quorin_program_info in cmake/QuorinInfo.cmake).
@@ -48,5 +50,7 @@ class Information {
   static const char* compilation_uid;
   static const char* copyright;  // optional notice line, null when unset
 };
+
+}  // namespace hubkit6
 
 #endif

@@ -9,6 +9,8 @@
 #include "common/hubkit3/message.h"
 #include "hubkit6/version.h"
 
+using namespace hubkit6;
+
 namespace {
 
 [[noreturn]] void ExitOne() {

@@ -6,6 +6,8 @@
 #include "pruv/PruvProperty.h"
 #include "pruv/PruvShell.h"
 
+using namespace hubkit6;
+
 namespace {
 Tgr_Transaction* TheVedezTransaction = nullptr;
 

@@ -8,6 +8,8 @@
 #include "pruv/PruvMessages.h"
 #include "pruv/PruvShell.h"
 
+using namespace hubkit6;
+
 namespace {
 Tgr_Bdd Rename(PruvFsm* fsm, const Tgr_Bdd& f, int fromSet, int toSet) {
   return Tgr_BddSubst(f, SubstListFromVarAndBdd(fsm->VariableSet(fromSet), fsm->BddVariableSet(toSet)));

@@ -10,6 +10,8 @@
 #include "pruv/PruvMessages.h"
 #include "pruv/PruvProperty.h"
 
+using namespace hubkit6;
+
 namespace {
 const char* const KelvExtension = ".kelv";
 

@@ -9,6 +9,8 @@
 #include "pruv/PruvGuiChannel.h"
 #include "pruv/PruvMessages.h"
 
+using namespace hubkit6;
+
 // ---------------------------------------------------------------- shared helpers
 
 bool NameListHas(const PruvNameList& list, const std::string& name) {

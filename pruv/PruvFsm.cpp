@@ -9,6 +9,8 @@
 #include "pruv/PruvGuiChannel.h"
 #include "pruv/PruvMessages.h"
 
+using namespace hubkit6;
+
 PruvFsm* ThePruvFsmPtr = nullptr;
 
 namespace {

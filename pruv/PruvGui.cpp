@@ -19,6 +19,8 @@
 #include "pruv/PruvGuiChannel.h"
 #include "pruv/PruvMessages.h"
 
+using namespace hubkit6;
+
 pid_t childPid = 0;
 int guiPipeReadFd = -1, verPipeReadFd = -1;
 

@@ -15,6 +15,8 @@
 #include "pruv/PruvGui.h"
 #include "pruv/PruvMessages.h"
 
+using namespace hubkit6;
+
 Tcl_UserCommand fatherNewCommands[] = {
     {"quit_pruv", TclQuit, nullptr, nullptr},
     {"abort_pruv", TclAbort, nullptr, nullptr},

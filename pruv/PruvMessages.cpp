@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+using namespace hubkit6;
+
 // The report address of the internal-error texts. Inside a catalogue text "@" is a
 // plural mark, so the catalogue holds it with the mark doubled.
 #define PRUV_REPORT_USER "pruv-support"

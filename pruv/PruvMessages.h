@@ -19,18 +19,18 @@ extern const char* const vornekUsageText;
 
 // Built in this order at program start; error objects and usage texts end the
 // program through ExitHook.
-extern Message pruvErrorHandler;
-extern Message vnkErrorHandler;
-extern Message fsmErrorHandler;
-extern Message pruvVerboseHandler;  // silenced at start-up; "-v" gives it stderr back
-extern Message vnkVerboseHandler;
-extern Message fsmVerboseHandler;
-extern Message pruvWarningHandler;
-extern Message vnkWarningHandler;
-extern Message fsmWarningHandler;
-extern SimpleMessage pruvHelpSyntaxError;
-extern SimpleMessage fsmHelpSyntaxError;
-extern SimpleMessage nuvoHelpSyntaxError;
+extern hubkit6::Message pruvErrorHandler;
+extern hubkit6::Message vnkErrorHandler;
+extern hubkit6::Message fsmErrorHandler;
+extern hubkit6::Message pruvVerboseHandler;  // silenced at start-up; "-v" gives it stderr back
+extern hubkit6::Message vnkVerboseHandler;
+extern hubkit6::Message fsmVerboseHandler;
+extern hubkit6::Message pruvWarningHandler;
+extern hubkit6::Message vnkWarningHandler;
+extern hubkit6::Message fsmWarningHandler;
+extern hubkit6::SimpleMessage pruvHelpSyntaxError;
+extern hubkit6::SimpleMessage fsmHelpSyntaxError;
+extern hubkit6::SimpleMessage nuvoHelpSyntaxError;
 
 // Flushes the standard output and ends the program with status 1.
 [[noreturn]] void ExitHook();

@@ -3,6 +3,8 @@
 
 #include "pruv/PruvMessages.h"
 
+using namespace hubkit6;
+
 namespace {
 Tgr_Bdd Equivalent(const Tgr_Cbf& f) { return Tgr_CbfGetEquivalentBdd(f); }
 }  // namespace

@@ -13,6 +13,8 @@
 #include "pruv/PruvMessages.h"
 #include "pruv/PruvTclShell.h"
 
+using namespace hubkit6;
+
 std::optional<std::string> blifFileName;
 std::optional<std::string> relationFileName;
 std::optional<std::string> baseName;

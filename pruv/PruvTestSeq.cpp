@@ -10,6 +10,8 @@
 #include "pruv/PruvProperty.h"
 #include "pruv/PruvShell.h"
 
+using namespace hubkit6;
+
 // ---------------------------------------------------------------- state words
 
 Tgr_LabelList StateWordVariables(PruvFsm* fsm) {

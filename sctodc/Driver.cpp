@@ -12,6 +12,8 @@
 #include "sctodc/TolvaMessages.h"
 #include "tessil/reader/ScReader.h"
 
+using namespace hubkit6;
+
 namespace tolva {
 
 DCPrinter* gDCPrinter = nullptr;

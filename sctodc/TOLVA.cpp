@@ -199,7 +199,7 @@ void TOLVA::translate(bool inlineFlag) {
     package_->addProcedure(std::move(decl));
   }
 
-  marks_ = std::make_unique<DCBitVector>(connexion_->netCount());
+  marks_ = std::make_unique<bitvector::DCBitVector>(connexion_->netCount());
   fromSignals();
   fromVariables();
   fromNets();

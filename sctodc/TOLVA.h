@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "hadel/bitvector/DCBitVector.h"
+#include "bitvector/DCBitVector.h"
 #include "sctodc/DCLayout.h"
 #include "sctodc/DCModel.h"
 #include "tessil/ScModule.h"
@@ -123,7 +123,7 @@ class TOLVA {
   tessil::ScModule* module_ = nullptr;  // borrowed
   std::unique_ptr<DCPackage> package_;
   std::unique_ptr<TOLVAConnexion> connexion_;
-  std::unique_ptr<DCBitVector> marks_;  // scratch set of nets while an access list is read
+  std::unique_ptr<bitvector::DCBitVector> marks_;  // scratch set of nets while an access list is read
 };
 
 // Converts a model index: numbered, predefined, or undefined (also for null).

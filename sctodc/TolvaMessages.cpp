@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <iostream>
 
+using namespace hubkit6;
+
 namespace tolva {
 
 namespace {

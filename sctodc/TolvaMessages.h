@@ -7,13 +7,13 @@
 
 namespace tolva {
 
-extern Message WarningMessages;
-extern Message ErrorMessages;
-extern Message SyntaxMessages;
-extern Message SystemMessages;
-extern Message InfoMessages;
-extern Message ModuleInfoMessages;
-extern SimpleMessage InternalMessage;
+extern hubkit6::Message WarningMessages;
+extern hubkit6::Message ErrorMessages;
+extern hubkit6::Message SyntaxMessages;
+extern hubkit6::Message SystemMessages;
+extern hubkit6::Message InfoMessages;
+extern hubkit6::Message ModuleInfoMessages;
+extern hubkit6::SimpleMessage InternalMessage;
 
 // The exit callback of the error levels: runs the exit hook, then ends with status 1.
 void exitWithError();

@@ -11,6 +11,8 @@
 #include "tessil/ScModule.h"
 #include "tessil/reader/ScReader.h"
 
+using namespace hubkit6;
+
 namespace scversion {
 
 int MirraDriver::Run(int argc, char** argv) {

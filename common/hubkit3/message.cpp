@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <iostream>
 
+using namespace hubkit6;
+
 namespace hubkit3 {
 
 namespace {

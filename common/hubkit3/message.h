@@ -17,6 +17,11 @@
 
 namespace hubkit3 {
 
+// The argument lists, processor rows and levels are hubkit6's.
+using hubkit6::ArgumentList;
+using hubkit6::MessageLevel;
+using hubkit6::Processor;
+
 // Rows 0 to 30 of the processor table, row 3 "tirsa"; the empty text beyond.
 const char* ProcessorName(int row);
 constexpr int NUMBER_OF_HUBKIT3_PROCESSORS = 31;

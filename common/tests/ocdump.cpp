@@ -8,6 +8,8 @@
 #include "common/tests/DumpProcessor.h"
 #include "hubkit6/version.h"
 
+using namespace hubkit6;
+
 int main(int argc, char** argv) {
   common::Settings& s = common::CommonSettings();
   DumpOptions& d = TheDumpOptions();

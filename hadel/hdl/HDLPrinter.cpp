@@ -10,6 +10,8 @@
 #include "hadel/VORSAK/errors.h"
 #include "hubkit6/version.h"
 
+using namespace hubkit6;
+
 namespace hadel {
 
 using vorsak::Error;

@@ -64,7 +64,7 @@ void computeNewWire(Hadel& h, const DCDefEntry& entry) {
   }
 }
 
-void computeInVar(const DCDefEntry& entry, DCBitVector& in) {
+void computeInVar(const DCDefEntry& entry, bitvector::DCBitVector& in) {
   DCDef* def = entry.get_def();
   if (DCEquation* e = def->is_equation()) {
     computeInFlow(e->get_right_part(), in);
@@ -73,13 +73,13 @@ void computeInVar(const DCDefEntry& entry, DCBitVector& in) {
   }
 }
 
-void computeInSig(const DCDefEntry& entry, DCBitVector& in) {
+void computeInSig(const DCDefEntry& entry, bitvector::DCBitVector& in) {
   if (DCMemo* m = entry.get_def()->is_memo()) computeInFlow(m->get_right_part(), in);
 }
 
 }  // namespace
 
-void computeInFlow(const DCExp* exp, DCBitVector& in) {
+void computeInFlow(const DCExp* exp, bitvector::DCBitVector& in) {
   switch (exp->get_nature()) {
     case DCE_FLOW_REF:
       in.SetBit(requireFlow(exp->get_flow_ref(), "DCExp::computeInFlow: not a flow reference expression\n"));
@@ -167,8 +167,8 @@ Hadel* computeHadel(DCPackage* package, DCGivenNode* node) {
       Error(std::string("node '") + node->get_name() + "': flow " + std::to_string(i) + " is not declared\n");
   }
   Hadel* h = new Hadel(package, node);
-  DCBitVector in_var(node->get_flow_bound());
-  DCBitVector in_sig(node->get_flow_bound());
+  bitvector::DCBitVector in_var(node->get_flow_bound());
+  bitvector::DCBitVector in_sig(node->get_flow_bound());
   for (int d = 0; d < definitionBound(*node); ++d) {
     const DCDefEntry& entry = node->get_def_table()[d];
     if (!entry.is_defined()) continue;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "hadel/DCPackage.h"
-#include "hadel/bitvector/DCBitVector.h"
+#include "bitvector/DCBitVector.h"
 
 namespace hadel {
 
@@ -35,11 +35,11 @@ class Hadel {
 
   DCPackage* getPackage() const { return current_package_; }
   DCGivenNode* getNode() const { return current_node_; }
-  DCBitVector& getRegisters() { return module_registers_; }
-  DCBitVector& getRegisterUpdating() { return module_registers_updating_; }
-  DCBitVector& getProcFlows() { return module_proc_flows_; }
-  DCBitVector& getProccallSet() { return dc_proccall_set_; }
-  DCBitVector& getSignalList() { return signal_list_; }
+  bitvector::DCBitVector& getRegisters() { return module_registers_; }
+  bitvector::DCBitVector& getRegisterUpdating() { return module_registers_updating_; }
+  bitvector::DCBitVector& getProcFlows() { return module_proc_flows_; }
+  bitvector::DCBitVector& getProccallSet() { return dc_proccall_set_; }
+  bitvector::DCBitVector& getSignalList() { return signal_list_; }
   DCExpList* getSubModuleList() const { return sub_module_list_; }
   void addSubModule(DCExp* exp) { sub_module_list_ = DCExpList::consElem(sub_module_list_, exp); }
   int getRandomNb() { return random_nb_++; }
@@ -67,11 +67,11 @@ class Hadel {
   DCPackage* current_package_;
   DCGivenNode* current_node_;
   int nb_defs_;  // size of the definition vectors (0 for an "extern:" node)
-  DCBitVector module_registers_;           // flows that are registers
-  DCBitVector module_registers_updating_;  // definitions that update a register
-  DCBitVector module_proc_flows_;          // flows written by a procedure call
-  DCBitVector dc_proccall_set_;            // definitions that are procedure calls
-  DCBitVector signal_list_;                // assertion and local flows that VHDL declares as signals
+  bitvector::DCBitVector module_registers_;           // flows that are registers
+  bitvector::DCBitVector module_registers_updating_;  // definitions that update a register
+  bitvector::DCBitVector module_proc_flows_;          // flows written by a procedure call
+  bitvector::DCBitVector dc_proccall_set_;            // definitions that are procedure calls
+  bitvector::DCBitVector signal_list_;                // assertion and local flows that VHDL declares as signals
   DCExpList* sub_module_list_ = nullptr;   // user-function calls, the call found last first
   bool smv_flag_ = false;
   bool sorted_flag_ = false;
@@ -95,7 +95,7 @@ int definitionBound(const DCGivenNode& node);
 
 // Marks in `in` the flows that exp reads; a flow reference that is not a plain
 // flow access is an internal error.
-void computeInFlow(const DCExp* exp, DCBitVector& in);
+void computeInFlow(const DCExp* exp, bitvector::DCBitVector& in);
 // The flow access of a flow-reference expression, or nullptr.
 const DCFlowAccess* plainFlowAccess(const DCExp* exp);
 // The flow access of a flow reference, or nullptr.

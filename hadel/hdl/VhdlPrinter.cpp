@@ -471,7 +471,7 @@ class VhdlNodePrinter : public VhdlExpPrinter {
     f_.incrIndent(3);
     f_.indent();
     f_.token(kClk);
-    DCBitVector read(n.get_flow_bound());
+    bitvector::DCBitVector read(n.get_flow_bound());
     flowsReadInProcess(read);
     for (int i = 0; i <= n.last_local(); ++i) {
       bool read_output = i >= n.first_output() && i <= n.last_output() && read.GetBit(i);
@@ -500,7 +500,7 @@ class VhdlNodePrinter : public VhdlExpPrinter {
   // joins its sensitivity list: a port written by a signal assignment takes its
   // new value only after the process suspends, so the process must wake up on
   // it, as it does on the signals.
-  void flowsReadInProcess(DCBitVector& read) {
+  void flowsReadInProcess(bitvector::DCBitVector& read) {
     for (int d = 0; d < nbDefs(); ++d) {
       const DCDefEntry& e = def(d);
       if (!e.is_defined() || h_.updatesRegister(d)) continue;

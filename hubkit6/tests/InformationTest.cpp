@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+using namespace hubkit6;
+
 namespace {
 
 std::vector<std::string> Lines(const std::string& text) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+using namespace hubkit6;
+
 namespace {
 
 // An argument pushed before printing: a number, a text, or a list-argument step.

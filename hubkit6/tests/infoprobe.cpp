@@ -4,6 +4,8 @@
 
 #include "hubkit6/version.h"
 
+using namespace hubkit6;
+
 int main(int argc, char** argv) {
   bool set = true, format = true;
   int i = 1;

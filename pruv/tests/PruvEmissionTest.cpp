@@ -12,6 +12,8 @@
 #include "pruv/PruvProperty.h"
 #include "pruv/PruvShell.h"
 
+using namespace hubkit6;
+
 namespace {
 
 struct FileNameCase {

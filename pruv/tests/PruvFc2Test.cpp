@@ -14,6 +14,8 @@
 #include "pruv/PruvMessages.h"
 #include "pruv/PruvShell.h"
 
+using namespace hubkit6;
+
 namespace {
 
 TEST(WordBddHashTable, NumbersWordsInFirstMetOrderPastOneMillion) {

@@ -15,6 +15,8 @@
 #include "pruv/PruvProperty.h"
 #include "pruv/PruvShell.h"
 
+using namespace hubkit6;
+
 namespace {
 
 const std::string Circuits = PRUV_TEST_CIRCUITS;

@@ -8,6 +8,8 @@
 #include "hubkit6/version.h"
 #include "pruv/PruvGui.h"
 
+using namespace hubkit6;
+
 namespace {
 const std::string Error15Head = "*** pruv: Error #36.4.15: \n        An internal error occured. Signal ";
 const std::string Error15Tail =

@@ -10,6 +10,8 @@
 #include "pruv/PruvMessages.h"
 #include "pruv/PruvShell.h"
 
+using namespace hubkit6;
+
 namespace {
 
 int Count(const char* const* table) {

@@ -1,8 +1,10 @@
 // Fixed-size set of bit flags, shared by hadel's HDL structure and tolva's dependences.
-#ifndef HADEL_DCBITVECTOR_H
-#define HADEL_DCBITVECTOR_H
+#ifndef BITVECTOR_DCBITVECTOR_H
+#define BITVECTOR_DCBITVECTOR_H
 
 #include <cstdint>
+
+namespace bitvector {
 
 // Bit i is bit (i mod 32) of word (i div 32). No index is checked: callers keep
 // 0 <= i < size.
@@ -37,5 +39,7 @@ class DCBitVector {
 
   friend class DCBitVectorTestPeer;
 };
+
+}  // namespace bitvector
 
 #endif

@@ -1,6 +1,8 @@
-#include "hadel/bitvector/DCBitVector.h"
+#include "bitvector/DCBitVector.h"
 
 #include <gtest/gtest.h>
+
+namespace bitvector {
 
 // Exposes the word layout, which the bit operations must respect.
 class DCBitVectorTestPeer {
@@ -40,3 +42,5 @@ TEST(DCBitVector, SetSizeClearsEveryBit) {
   v.SetSize(70);
   for (int i = 0; i < 70; ++i) EXPECT_FALSE(v.GetBit(i)) << i;
 }
+
+}  // namespace bitvector

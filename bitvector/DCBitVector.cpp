@@ -1,8 +1,10 @@
 // Word storage of DCBitVector, zero-filled by calloc.
-#include "hadel/bitvector/DCBitVector.h"
+#include "bitvector/DCBitVector.h"
 
 #include <cstdlib>
 #include <new>
+
+namespace bitvector {
 
 DCBitVector::DCBitVector(int size) {
   SetSize(size);
@@ -21,3 +23,5 @@ void DCBitVector::SetSize(int size) {
   }
   CheckInvariant();
 }
+
+}  // namespace bitvector
