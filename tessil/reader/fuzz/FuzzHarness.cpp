@@ -4,12 +4,12 @@
 #include <csetjmp>
 #include <streambuf>
 
-extern "C" [[noreturn]] void __real_exit(int status);
+#include "hubkit6/FatalError.h"
+
+std::jmp_buf gFuzzBackToHarness;
+bool gFuzzGuarded = false;
 
 namespace {
-
-std::jmp_buf backToHarness;
-bool guarded = false;
 
 class NullBuffer : public std::streambuf {
  protected:
@@ -18,19 +18,17 @@ class NullBuffer : public std::streambuf {
 
 }  // namespace
 
-extern "C" [[noreturn]] void __wrap_exit(int status) {
-  if (guarded) std::longjmp(backToHarness, 1);
-  __real_exit(status);
-}
-
 bool RunGuarded(void (*read)(void*), void* context) {
   bool finished = false;
-  guarded = true;
-  if (setjmp(backToHarness) == 0) {
-    read(context);
-    finished = true;
+  gFuzzGuarded = true;
+  try {
+    if (setjmp(gFuzzBackToHarness) == 0) {
+      read(context);
+      finished = true;
+    }
+  } catch (const hubkit6::FatalError&) {
   }
-  guarded = false;
+  gFuzzGuarded = false;
   return finished;
 }
 

@@ -1,7 +1,7 @@
-// Shared pieces of the reader fuzzers. The readers end the program on every error by
-// design, so a fuzzer is linked with exit() wrapped (-Wl,--wrap=exit): an exit during
-// RunGuarded jumps back to it and the next input starts afresh (what the abandoned frames
-// held is leaked). Aborts and sanitizer reports stay fatal: those are the findings.
+// Shared pieces of the reader fuzzers. A reader ends on an error by throwing
+// hubkit6::FatalError: RunGuarded catches it and the next input starts afresh (a reader
+// not yet converted is linked with ExitWrap.cpp and -Wl,--wrap=exit, and its exit jumps
+// back instead). Aborts and sanitizer reports stay fatal: those are the findings.
 #ifndef TESSIL_READER_FUZZ_FUZZHARNESS_H
 #define TESSIL_READER_FUZZ_FUZZHARNESS_H
 
@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <ostream>
 
-// Runs read(context); false when it ended through exit().
+// Runs read(context); false when it ended through a fatal error.
 bool RunGuarded(void (*read)(void*), void* context);
 
 // A stream that discards everything, so that printing costs no output.
