@@ -5,10 +5,13 @@ bin=$1 case=$2 work=$3
 scratch=$work/run
 rm -rf "$work"; mkdir -p "$scratch"
 if [ -d "$case/input" ]; then cp -a "$case/input/." "$scratch/"; fi
-# One line per file, "<name><TAB><md5>", sorted for comm.
+# One line per file, "<name><TAB><md5>", sorted for comm. The sum is read from
+# standard input, so no name is ever escaped or split.
 snapshot() {
-  (cd "$scratch" && find . -type f -print0 | xargs -0 -r md5sum) |
-    sed -E 's/^([0-9a-f]+)  (.*)$/\2\t\1/' | LC_ALL=C sort
+  (cd "$scratch" && find . -type f -print0 |
+    while IFS= read -r -d '' f; do
+      printf '%s\t%s\n' "${f#./}" "$(md5sum < "$f" | cut -d' ' -f1)"
+    done) | LC_ALL=C sort
 }
 snapshot > "$work/before"
 
@@ -37,7 +40,7 @@ if [ "$status" != "$want_status" ]; then
 fi
 
 # Files created or changed by the run must all be expected, and match.
-changed=$(LC_ALL=C comm -13 "$work/before" "$work/after" | cut -f1 | sed 's/^\.\///')
+changed=$(LC_ALL=C comm -13 "$work/before" "$work/after" | sed 's/\t[0-9a-f]*$//')
 expected_files=""
 if [ -d "$case/expected/files" ]; then
   expected_files=$(cd "$case/expected/files" && find . -type f | sed 's/^\.\///' | sort)
@@ -58,8 +61,10 @@ while IFS= read -r f; do
   fi
 done <<<"$expected_files"
 if [ -f "$case/expected/modes" ]; then
-  while read -r f mode; do
-    [ -z "$f" ] && continue
+  # "<name> <mode>": the mode is the last word, the name may hold blanks.
+  while IFS= read -r line; do
+    [ -z "$line" ] && continue
+    f=${line% *} mode=${line##* }
     got=$(stat -c %a -- "$scratch/$f" 2>/dev/null || echo missing)
     if [ "$got" != "$mode" ]; then echo "golden: mode of $f is $got, expected $mode"; fail=1; fi
   done < "$case/expected/modes"
