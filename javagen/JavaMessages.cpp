@@ -2,20 +2,21 @@
 // and the emitters that the common library and the writers call.
 #include "javagen/JavaMessages.h"
 
-#include <cstdlib>
 #include <iostream>
 
 #include "common/Common.h"
 #include "common/hubkit3/message.h"
+#include "hubkit6/FatalError.h"
 #include "hubkit6/version.h"
 
 using namespace hubkit6;
 
 namespace {
 
+// The exit callback of the error packages: the message is out, the run ends with 1.
 [[noreturn]] void ExitOne() {
   std::cout.flush();
-  std::exit(1);
+  hubkit6::Fail(1);
 }
 
 const char* const kWarnings[] = {"unknown option: #1", nullptr};

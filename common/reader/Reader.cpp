@@ -7,13 +7,13 @@
 // model's recursive walks stay shallow whatever the input.
 #include "common/reader/Reader.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "common/Common.h"
 #include "common/reader/Scanner.h"
+#include "hubkit6/FatalError.h"
 
 namespace common {
 namespace reader {
@@ -106,7 +106,7 @@ class Parser {
   [[noreturn]] void SyntaxError() { scanner.Error(scanner.LastText()); }
   [[noreturn]] void BadNumber(const Token& t) {
     SyntaxErrorLastToken(scanner.inputName.c_str(), t.line, t.text.c_str());
-    std::exit(1);
+    hubkit6::Fail(1);
   }
   Token Expect(int code) {
     if (!Is(code)) SyntaxError();
@@ -268,7 +268,7 @@ void Parser::CheckReference(const Reference& r) {
   }
   if (!present) {
     SyntaxErrorLastToken(scanner.inputName.c_str(), r.line, r.text.c_str());
-    std::exit(1);
+    hubkit6::Fail(1);
   }
 }
 
@@ -356,7 +356,7 @@ void Parser::ParseModule() {
   delete[] word;
   if (!accepted) {
     ErrorBadOcVersion();
-    std::exit(1);
+    hubkit6::Fail(1);
   }
   ModuleValueSet& values = ModuleValues();
   values = ModuleValueSet();
@@ -922,7 +922,7 @@ void Parser::ParseOcBody() {
     DropPragmas();
     if (count > 0 && !CommonSettings().subDagSupport) {
       SystemErrorCannotHandleSubDags();
-      std::exit(1);
+      hubkit6::Fail(1);
     }
     v.subDags = count;
     if (Is(END)) SyntaxError();
@@ -1274,7 +1274,7 @@ void Parser::ParseNetwork() {
   }
   Take();
   ErrorBadOcVersion();
-  std::exit(1);
+  hubkit6::Fail(1);
 }
 
 }  // namespace
