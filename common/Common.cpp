@@ -13,8 +13,6 @@
 #include "hubkit6/OutputFile.h"
 #include "hubkit6/version.h"
 
-using namespace hubkit6;
-
 namespace common {
 
 namespace {
@@ -44,7 +42,7 @@ Settings& CommonSettings() {
 
 bool InitializeCommon(int argc, char** argv, const char* processorName, const char* formats) {
   std::set_new_handler(OutOfMemory);
-  Information::SetProcessorInformation(processorName, formats);
+  hubkit6::Information::SetProcessorInformation(processorName, formats);
   if (!ParseCommonOptions(argc, argv)) return false;
   reader::InitializeKeywords();
   if (CommonSettings().defaultOutputWanted) OpenDefaultOutput();
@@ -56,10 +54,10 @@ bool ParseCommonOptions(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const char* a = argv[i];
     if (!std::strcmp(a, "-version")) {
-      Information::DisplayVersion();
+      hubkit6::Information::DisplayVersion();
       return false;
     } else if (!std::strcmp(a, "-info")) {
-      Information::DisplayInfo();
+      hubkit6::Information::DisplayInfo();
       return false;
     } else if (!std::strcmp(a, "-messages")) {
       ListAllMessages();
@@ -94,8 +92,9 @@ void OpenDefaultOutput() {
   if (s.nullOutput) {
     name = "/dev/null";
   } else {
-    const char* base = s.outputBaseName ? s.outputBaseName
-                                        : PoolString("%s_out", Information::ProcessorName());
+    const char* base = s.outputBaseName
+                           ? s.outputBaseName
+                           : PoolString("%s_out", hubkit6::Information::ProcessorName());
     name = PoolString("%s/%s.%s", s.outputDirectory, base, s.outputExtension);
   }
   gDefaultOutput = OpenOutputFile(name);

@@ -6,8 +6,6 @@
 #include <cstdlib>
 #include <iostream>
 
-using namespace hubkit6;
-
 namespace hubkit3 {
 
 namespace {
@@ -17,14 +15,15 @@ int gRegistered = 0;
 void EndLine(std::ostream& out) { out << std::endl; }
 
 int LevelIndex(MessageLevel level) {
-  return (level < 0 || level > NUMBER_OF_LEVELS) ? 0 : static_cast<int>(level);
+  return (level < 0 || level > hubkit6::NUMBER_OF_LEVELS) ? 0 : static_cast<int>(level);
 }
 
 std::string BuildHeader(const char* processor, MessageLevel level) {
-  const char* name = ::MessagePackage::LevelNames[LevelIndex(level)];
-  if (::MessagePackage::MessageTypes[LevelIndex(level)] == ::MessagePackage::INFO_MESSAGE)
+  const char* name = hubkit6::MessagePackage::LevelNames[LevelIndex(level)];
+  if (hubkit6::MessagePackage::MessageTypes[LevelIndex(level)] ==
+      hubkit6::MessagePackage::INFO_MESSAGE)
     return std::string(name) + " " + processor + ": ";
-  return std::string(MULTI_LINE_MESSAGE_MARKER) + " " + processor + ": " + name;
+  return std::string(hubkit6::MULTI_LINE_MESSAGE_MARKER) + " " + processor + ": " + name;
 }
 
 std::string Str(const char* s) { return s ? s : ""; }
@@ -55,15 +54,18 @@ int ReadNumber(const char*& cursor, int none) {
 
 const char* ProcessorName(int row) {
   if (row < 0 || row >= NUMBER_OF_HUBKIT3_PROCESSORS) return "";
-  if (row == PROCESSOR_POBRA) return "tirsa";
-  return ::MessagePackage::ProcessorNames[row];
+  if (row == hubkit6::PROCESSOR_POBRA) return "tirsa";
+  return hubkit6::MessagePackage::ProcessorNames[row];
 }
 
 MessagePackage::MessagePackage(Processor processor, MessageLevel level, void (*exit)())
-    : level_(level), processor_(processor), stream_(&std::cerr),
-      information_(::MessagePackage::MessageTypes[LevelIndex(level)] ==
-                   ::MessagePackage::INFO_MESSAGE),
-      exit_(exit), header_(BuildHeader(ProcessorName(processor), level)) {
+    : level_(level),
+      processor_(processor),
+      stream_(&std::cerr),
+      information_(hubkit6::MessagePackage::MessageTypes[LevelIndex(level)] ==
+                   hubkit6::MessagePackage::INFO_MESSAGE),
+      exit_(exit),
+      header_(BuildHeader(ProcessorName(processor), level)) {
   // Packages beyond the registry's capacity still work; "-messages" does not list them.
   if (gRegistered < MAX_REGISTERED_PACKAGES) gRegistry[gRegistered++] = this;
 }
@@ -86,7 +88,7 @@ void MessagePackage::Print(int n) {
 void MessagePackage::PrintCharacter(char ch, std::ostream& out) const {
   if (ch == '\n') {
     EndLine(out);
-    out << TAB;
+    out << hubkit6::TAB;
   } else {
     out << ch;
   }
@@ -95,7 +97,7 @@ void MessagePackage::PrintCharacter(char ch, std::ostream& out) const {
 void MessagePackage::PrintPositionList(ArgumentList& list, std::ostream& out) {
   int size = list.Size();
   for (int i = 0; i < size; ++i) {
-    out << TAB << (i == size - 1 ? "= " : "- ");
+    out << hubkit6::TAB << (i == size - 1 ? "= " : "- ");
     for (const char* s = list[i]; *s; ++s) PrintCharacter(*s, out);
     EndLine(out);
   }
@@ -116,7 +118,7 @@ void MessagePackage::Print(int n, std::ostream& out) {
       EndLine(out);
       if (positions > 1) PrintPositionList(headerPositions_, out);
     }
-    out << TAB;
+    out << hubkit6::TAB;
     PrintText(text, out);
     if (positionsRequested_) {
       if (trailingPositions_.Size() > 0) {
@@ -196,7 +198,7 @@ const char* MessagePackage::PrintPlaceholder(const char* cursor, std::ostream& o
     return cursor;
   }
   if (first < 1 || first > size) return cursor;
-  const char* separator = mark == '%' ? "; " : SEPARATOR;
+  const char* separator = mark == '%' ? "; " : hubkit6::SEPARATOR;
   for (const char* s = list[first - 1]; *s; ++s) PrintCharacter(*s, out);
   for (long i = static_cast<long>(first) + 1; i <= last && i <= size; ++i) {
     out << separator;
@@ -205,9 +207,11 @@ const char* MessagePackage::PrintPlaceholder(const char* cursor, std::ostream& o
   return cursor;
 }
 
-void MessagePackage::FileLine(const char* f, int l) { ::MessagePackage::FileLine0(headerPositions_, f, l); }
+void MessagePackage::FileLine(const char* f, int l) {
+  hubkit6::MessagePackage::FileLine0(headerPositions_, f, l);
+}
 void MessagePackage::FileLineColumn(const char* f, int l, int c) {
-  ::MessagePackage::FileLineColumn0(headerPositions_, f, l, c);
+  hubkit6::MessagePackage::FileLineColumn0(headerPositions_, f, l, c);
 }
 void MessagePackage::DirFileLineColumn(const char* d, const char* f, int l, int c) {
   DirForm(headerPositions_, d, f, l, c, "");
@@ -215,9 +219,11 @@ void MessagePackage::DirFileLineColumn(const char* d, const char* f, int l, int 
 void MessagePackage::DirFileLineColumnInstance(const char* d, const char* f, int l, int c, int i) {
   DirForm(headerPositions_, d, f, l, c, ", instance " + std::to_string(i));
 }
-void MessagePackage::FileLine2(const char* f, int l) { ::MessagePackage::FileLine0(trailingPositions_, f, l); }
+void MessagePackage::FileLine2(const char* f, int l) {
+  hubkit6::MessagePackage::FileLine0(trailingPositions_, f, l);
+}
 void MessagePackage::FileLineColumn2(const char* f, int l, int c) {
-  ::MessagePackage::FileLineColumn0(trailingPositions_, f, l, c);
+  hubkit6::MessagePackage::FileLineColumn0(trailingPositions_, f, l, c);
 }
 void MessagePackage::DirFileLineColumn2(const char* d, const char* f, int l, int c) {
   DirForm(trailingPositions_, d, f, l, c, "");
