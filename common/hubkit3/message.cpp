@@ -2,6 +2,7 @@
 #include "common/hubkit3/message.h"
 
 #include <cerrno>
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <iostream>
@@ -85,24 +86,6 @@ void MessagePackage::Print(int n) {
   if (exit_) exit_();
 }
 
-void MessagePackage::PrintCharacter(char ch, std::ostream& out) const {
-  if (ch == '\n') {
-    EndLine(out);
-    out << hubkit6::TAB;
-  } else {
-    out << ch;
-  }
-}
-
-void MessagePackage::PrintPositionList(ArgumentList& list, std::ostream& out) {
-  int size = list.Size();
-  for (int i = 0; i < size; ++i) {
-    out << hubkit6::TAB << (i == size - 1 ? "= " : "- ");
-    for (const char* s = list[i]; *s; ++s) PrintCharacter(*s, out);
-    EndLine(out);
-  }
-}
-
 void MessagePackage::Print(int n, std::ostream& out) {
   positionsRequested_ = false;
   const char* text = GetMessage(n);
@@ -112,25 +95,25 @@ void MessagePackage::Print(int n, std::ostream& out) {
         << "." << n << ": ";
     int positions = headerPositions_.Size();
     if (positions == 1) {
-      for (const char* s = headerPositions_[0]; *s; ++s) PrintCharacter(*s, out);
+      hubkit6::PrintMessageString(headerPositions_[0], out);
       EndLine(out);
     } else {
       EndLine(out);
-      if (positions > 1) PrintPositionList(headerPositions_, out);
+      if (positions > 1) hubkit6::PrintPositionList(headerPositions_, out);
     }
     out << hubkit6::TAB;
     PrintText(text, out);
     if (positionsRequested_) {
       if (trailingPositions_.Size() > 0) {
         EndLine(out);
-        PrintPositionList(trailingPositions_, out);
+        hubkit6::PrintPositionList(trailingPositions_, out);
       } else {
         out << " empty";
         EndLine(out);
       }
     }
   } else {
-    for (const char* s = header_.c_str(); *s; ++s) PrintCharacter(*s, out);
+    hubkit6::PrintMessageString(header_.c_str(), out);
     PrintText(text, out);
   }
   positionsRequested_ = false;
@@ -142,7 +125,7 @@ void MessagePackage::Print(int n, std::ostream& out) {
 // leaves the end of line to them.
 void MessagePackage::PrintText(const char* text, std::ostream& out) {
   if (raw_) {
-    for (const char* c = text; *c; ++c) PrintCharacter(*c, out);
+    hubkit6::PrintMessageString(text, out);
     EndLine(out);
     return;
   }
@@ -153,23 +136,19 @@ void MessagePackage::PrintText(const char* text, std::ostream& out) {
     } else if (*c == '#' || *c == '%' || *c == '@') {
       c = PrintPlaceholder(c, out);
     } else {
-      PrintCharacter(*c++, out);
+      hubkit6::PrintMessageCharacter(*c++, out);
     }
   }
   if (!positionsRequested_) EndLine(out);
 }
 
+// Indexes read as numbers only, "$" standing for the list's size after a "-"; a range
+// stops at the list's end.
 const char* MessagePackage::PrintPlaceholder(const char* cursor, std::ostream& out) {
-  char mark = *cursor++;
-  if (*cursor == '\0') {
-    out << mark;
-    return cursor;
-  }
-  if (*cursor == mark) {
-    out << mark;
-    return cursor + 1;
-  }
-  ArgumentList& list = mark == '%' ? listArguments_ : arguments_;
+  hubkit6::PlaceholderMark placeholder =
+      hubkit6::ReadPlaceholderMark(cursor, arguments_, listArguments_, out);
+  if (!placeholder.list) return cursor;
+  ArgumentList& list = *placeholder.list;
   int size = list.Size();
   int first = ReadNumber(cursor, 0);
   int last = first;
@@ -183,7 +162,7 @@ const char* MessagePackage::PrintPlaceholder(const char* cursor, std::ostream& o
       if (last == -1 && cursor == dash + 1) cursor = dash;  // no number: the "-" stays text
     }
   }
-  if (mark == '@') {
+  if (placeholder.mark == '@') {
     bool plural;
     if (first >= 1 && first <= size) plural = list.NeedsPlural(first - 1, last - 1);
     else if (first == 0) plural = headerPositions_.Size() >= 2;
@@ -197,13 +176,7 @@ const char* MessagePackage::PrintPlaceholder(const char* cursor, std::ostream& o
     out << "s";
     return cursor;
   }
-  if (first < 1 || first > size) return cursor;
-  const char* separator = mark == '%' ? "; " : hubkit6::SEPARATOR;
-  for (const char* s = list[first - 1]; *s; ++s) PrintCharacter(*s, out);
-  for (long i = static_cast<long>(first) + 1; i <= last && i <= size; ++i) {
-    out << separator;
-    for (const char* s = list[static_cast<int>(i - 1)]; *s; ++s) PrintCharacter(*s, out);
-  }
+  hubkit6::PrintArgumentItems(placeholder, first, std::min(last, size), out);
   return cursor;
 }
 
