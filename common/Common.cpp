@@ -2,7 +2,6 @@
 #include "common/Common.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <memory>
@@ -10,10 +9,9 @@
 #include <vector>
 
 #include "common/reader/Reader.h"
+#include "hubkit6/FatalError.h"
 #include "hubkit6/OutputFile.h"
 #include "hubkit6/version.h"
-
-using namespace hubkit6;
 
 namespace common {
 
@@ -27,7 +25,7 @@ std::vector<std::unique_ptr<hubkit6::OutputFile>>& OutputFiles() {
 void OutOfMemory() {
   std::set_new_handler(nullptr);
   SystemErrorOutOfMemory();
-  std::exit(1);
+  hubkit6::Fail(1);
 }
 
 // The unit of a check without the directories of the build machine.
@@ -42,28 +40,29 @@ Settings& CommonSettings() {
   return settings;
 }
 
-void InitializeCommon(int argc, char** argv, const char* processorName, const char* formats) {
+bool InitializeCommon(int argc, char** argv, const char* processorName, const char* formats) {
   std::set_new_handler(OutOfMemory);
-  Information::SetProcessorInformation(processorName, formats);
-  ParseCommonOptions(argc, argv);
+  hubkit6::Information::SetProcessorInformation(processorName, formats);
+  if (!ParseCommonOptions(argc, argv)) return false;
   reader::InitializeKeywords();
   if (CommonSettings().defaultOutputWanted) OpenDefaultOutput();
+  return true;
 }
 
-void ParseCommonOptions(int argc, char** argv) {
+bool ParseCommonOptions(int argc, char** argv) {
   Settings& s = CommonSettings();
   for (int i = 1; i < argc; ++i) {
     const char* a = argv[i];
     if (!std::strcmp(a, "-version")) {
-      Information::DisplayVersion();
-      std::exit(0);
+      hubkit6::Information::DisplayVersion();
+      return false;
     } else if (!std::strcmp(a, "-info")) {
-      Information::DisplayInfo();
-      std::exit(0);
+      hubkit6::Information::DisplayInfo();
+      return false;
     } else if (!std::strcmp(a, "-messages")) {
       ListAllMessages();
       std::cout.flush();
-      std::exit(0);
+      return false;
     } else if (!std::strcmp(a, "-stat")) {
       s.statistics = true;
     } else if (!std::strcmp(a, "-s")) {
@@ -73,17 +72,18 @@ void ParseCommonOptions(int argc, char** argv) {
     } else if (!std::strcmp(a, "-D")) {
       if (i + 1 >= argc) {
         OptionDirnameMissing();
-        std::exit(1);
+        hubkit6::Fail(1);
       }
       s.outputDirectory = CopyText(argv[++i]);
     } else if (!std::strcmp(a, "-B")) {
       if (i + 1 >= argc) {
         OptionBasenameMissing();
-        std::exit(1);
+        hubkit6::Fail(1);
       }
       s.outputBaseName = CopyText(argv[++i]);
     }
   }
+  return true;
 }
 
 void OpenDefaultOutput() {
@@ -92,8 +92,9 @@ void OpenDefaultOutput() {
   if (s.nullOutput) {
     name = "/dev/null";
   } else {
-    const char* base = s.outputBaseName ? s.outputBaseName
-                                        : PoolString("%s_out", Information::ProcessorName());
+    const char* base = s.outputBaseName
+                           ? s.outputBaseName
+                           : PoolString("%s_out", hubkit6::Information::ProcessorName());
     name = PoolString("%s/%s.%s", s.outputDirectory, base, s.outputExtension);
   }
   gDefaultOutput = OpenOutputFile(name);
@@ -105,7 +106,7 @@ std::ostream* OpenOutputFile(const char* name) {
   auto file = std::make_unique<hubkit6::OutputFile>();
   if (!file->Open(name, 0664)) {
     SystemErrorCannotOpenOutputFile(name);
-    std::exit(1);
+    hubkit6::Fail(1);
   }
   std::ostream* out = &file->Stream();
   OutputFiles().push_back(std::move(file));
@@ -136,7 +137,7 @@ void ReadInputFile(const char* name) {
   std::FILE* in = std::fopen(name, "rb");
   if (!in) {
     SystemErrorCannotOpenInputFile(name);
-    std::exit(1);
+    hubkit6::Fail(1);
   }
   reader::ReadStream(in, name);
   std::fclose(in);
@@ -163,7 +164,7 @@ int CurrentLine() { return reader::Line(); }
 
 void InternalError(const char* text, const char* unit, int line) {
   ::InternalError(BaseName(unit), line, text);
-  std::exit(1);
+  hubkit6::Fail(1);
 }
 
 }  // namespace common

@@ -2,9 +2,12 @@
 // output files, and the contract with the processor.
 //
 // A processor sets its switches (CommonSettings()), adds CommonLibraryName() to the
-// version record, calls InitializeCommon, then ReadInputFile for every file argument
-// (ReadStandardInput when there is none). While it reads, the library calls these
-// functions, which the processor defines, each at one fixed point of every module:
+// version record, calls InitializeCommon (and stops with status 0 when it returns
+// false), then ReadInputFile for every file argument (ReadStandardInput when there is
+// none). An error ends the run by throwing hubkit6::FatalError after its message: the
+// processor's main catches it (hubkit6::RunProgram) and returns its status. While
+// it reads, the library calls these functions, which the processor defines, each at
+// one fixed point of every module:
 //   int  ProcessorCheckFormat(const char* word)   format word ("oc5:"); 0 refuses it
 //   void ProcessorBeginModule(std::ostream*)      module created and current
 //   void ProcessorEndDeclarations(std::ostream*)  actions numbered, before the body
@@ -40,8 +43,10 @@ struct Settings {
 };
 Settings& CommonSettings();
 
-void InitializeCommon(int argc, char** argv, const char* processorName, const char* formats);
-void ParseCommonOptions(int argc, char** argv);
+// False when a common option has done all the run asks ("-version", "-info",
+// "-messages"): the processor then ends with status 0 without reading input.
+bool InitializeCommon(int argc, char** argv, const char* processorName, const char* formats);
+bool ParseCommonOptions(int argc, char** argv);
 void OpenDefaultOutput();
 std::ostream* DefaultOutput();  // null until OpenDefaultOutput
 // Opens name for writing with mode 0664; failure is "cannot open output file". The
@@ -76,7 +81,8 @@ void ProcessorNetworkBody(std::ostream* out);
 void ProcessorEndModule(std::ostream* out);
 
 // Message emitters, defined by the processor; all but InfoProducingCode end the program
-// with status 1 (the library stops with status 1 itself should one return).
+// with status 1 by throwing hubkit6::FatalError (the library throws it itself should
+// one return).
 void SyntaxErrorLastToken(const char* inputName, int line, const char* tokenText);
 void ErrorBadOcVersion();
 void OptionDirnameMissing();

@@ -29,9 +29,11 @@ bool OutputFile::Buffer::Drain() {
 int OutputFile::Buffer::sync() {
   if (Drain()) return 0;
   owner_.failed_ = true;
-  setp(data_, data_ + sizeof data_);  // drop what cannot be written
+  Discard();  // drop what cannot be written
   return -1;
 }
+
+void OutputFile::Buffer::Discard() { setp(data_, data_ + sizeof data_); }
 
 OutputFile::Buffer::int_type OutputFile::Buffer::overflow(int_type ch) {
   if (sync() != 0) return traits_type::eof();
@@ -65,6 +67,14 @@ bool OutputFile::Close() {
   fd_ = -1;
   stream_.clear();
   return !failed_;
+}
+
+void OutputFile::Abandon() {
+  if (!IsOpen()) return;
+  buffer_.Discard();
+  ::close(fd_);
+  fd_ = -1;
+  stream_.clear();
 }
 
 }  // namespace hubkit6

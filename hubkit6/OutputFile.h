@@ -23,6 +23,9 @@ class OutputFile {
   std::ostream& Stream() { return stream_; }
   // Flushes and closes. False when any write since Open, the flush or the close failed.
   bool Close();
+  // Closes without writing what is still buffered: for a file left behind by an error,
+  // which keeps what had reached it, as when the program ended through exit().
+  void Abandon();
 
  private:
   class Buffer : public std::streambuf {
@@ -30,6 +33,7 @@ class OutputFile {
     explicit Buffer(OutputFile& owner);
     int sync() override;
     int_type overflow(int_type ch) override;
+    void Discard();  // forgets what is buffered
 
    private:
     bool Drain();

@@ -133,6 +133,57 @@ const char* ArgumentListIterator::operator()() {
   return current_ ? current_->text_.c_str() : nullptr;
 }
 
+// --- Text printing shared with the older line ------------------------------------
+
+void PrintMessageCharacter(char ch, std::ostream& out) {
+  if (ch == '\n') {
+    EndLine(out);
+    out << TAB;
+  } else {
+    out << ch;
+  }
+}
+
+void PrintMessageString(const char* s, std::ostream& out) {
+  for (; s && *s; ++s) PrintMessageCharacter(*s, out);
+}
+
+void PrintPositionList(ArgumentList& positions, std::ostream& out) {
+  int size = positions.Size();
+  for (int i = 0; i < size; ++i) {
+    out << TAB << (i == size - 1 ? "= " : "- ");
+    PrintMessageString(positions[i], out);
+    EndLine(out);
+  }
+}
+
+PlaceholderMark ReadPlaceholderMark(const char*& cursor, ArgumentList& arguments,
+                                    ArgumentList& listArguments, std::ostream& out) {
+  char mark = *cursor++;
+  if (*cursor == '\0') {
+    out << mark;
+    return {mark, nullptr};
+  }
+  if (*cursor == mark) {
+    out << mark;
+    ++cursor;
+    return {mark, nullptr};
+  }
+  return {mark, mark == '%' ? &listArguments : &arguments};
+}
+
+void PrintArgumentItems(const PlaceholderMark& placeholder, int first, int last,
+                        std::ostream& out) {
+  ArgumentList& list = *placeholder.list;
+  if (first < 1 || first > list.Size()) return;
+  const char* separator = placeholder.mark == '%' ? "; " : SEPARATOR;
+  PrintMessageString(list[first - 1], out);
+  for (long i = static_cast<long>(first) + 1; i <= last; ++i) {
+    out << separator;
+    PrintMessageString(list[static_cast<int>(i - 1)], out);
+  }
+}
+
 // --- MessagePackage -----------------------------------------------------------
 
 const char* const MessagePackage::ProcessorNames[NUMBER_OF_PROCESSORS + 1] = {
@@ -198,28 +249,6 @@ void MessagePackage::Print(int n) {
   if (exit_) exit_();
 }
 
-void MessagePackage::PrintCharacter(char ch, std::ostream& out) const {
-  if (ch == '\n') {
-    EndLine(out);
-    out << TAB;
-  } else {
-    out << ch;
-  }
-}
-
-void MessagePackage::PrintString(const char* s, std::ostream& out) const {
-  for (; s && *s; ++s) PrintCharacter(*s, out);
-}
-
-void MessagePackage::PrintPositions(ArgumentList& positions, std::ostream& out) const {
-  int size = positions.Size();
-  for (int i = 0; i < size; ++i) {
-    out << TAB << (i == size - 1 ? "= " : "- ");
-    PrintString(positions[i], out);
-    EndLine(out);
-  }
-}
-
 void MessagePackage::Print(int n, std::ostream& out, int raw) const {
   if (!information_) {
     out << header_ << " #" << static_cast<int>(processor_) << "." << static_cast<int>(level_)
@@ -228,25 +257,25 @@ void MessagePackage::Print(int n, std::ostream& out, int raw) const {
     if (positions == 0) {
       EndLine(out);
     } else if (positions == 1) {
-      PrintString(headerPositions_[0], out);
+      PrintMessageString(headerPositions_[0], out);
       EndLine(out);
     } else {
       EndLine(out);
-      PrintPositions(headerPositions_, out);
+      PrintPositionList(headerPositions_, out);
     }
     out << TAB;
   } else {
-    PrintString(header_.c_str(), out);
+    PrintMessageString(header_.c_str(), out);
   }
   const char* text = GetMessage(n);
   if (raw) {
-    PrintString(text, out);
+    PrintMessageString(text, out);
     EndLine(out);
   } else {
     PrintWithArguments(text, out);
   }
   out.flush();
-  if (!information_) PrintPositions(trailingPositions_, out);
+  if (!information_) PrintPositionList(trailingPositions_, out);
 }
 
 void MessagePackage::PrintWithArguments(const char* text, std::ostream& out) const {
@@ -256,7 +285,7 @@ void MessagePackage::PrintWithArguments(const char* text, std::ostream& out) con
     if (*cursor == '#' || *cursor == '%' || *cursor == '@') {
       cursor = PrintArgument(cursor, out);
     } else {
-      PrintCharacter(*cursor, out);
+      PrintMessageCharacter(*cursor, out);
       ++cursor;
     }
   }
@@ -283,31 +312,17 @@ int ReadIndex(const char*& cursor, int size) {
 }  // namespace
 
 const char* MessagePackage::PrintArgument(const char* cursor, std::ostream& out) const {
-  char mark = *cursor++;
-  if (*cursor == '\0') {
-    out << mark;
-    return cursor;
-  }
-  if (*cursor == mark) {
-    out << mark;
-    return cursor + 1;
-  }
-  ArgumentList& list = mark == '%' ? listArguments_ : arguments_;
-  const char* separator = mark == '%' ? "; " : SEPARATOR;
-  int size = list.Size();
+  PlaceholderMark placeholder = ReadPlaceholderMark(cursor, arguments_, listArguments_, out);
+  if (!placeholder.list) return cursor;
+  int size = placeholder.list->Size();
   int first = ReadIndex(cursor, size);
   int last = first;
   if (*cursor == '-') {
     ++cursor;
     last = ReadIndex(cursor, size);
   }
-  if (mark == '@') return PrintPluralMark(cursor, first, last, size, list, out);
-  if (first < 1 || first > size) return cursor;
-  PrintString(list[first - 1], out);
-  for (long i = static_cast<long>(first) + 1; i <= last; ++i) {
-    out << separator;
-    PrintString(list[static_cast<int>(i - 1)], out);
-  }
+  if (placeholder.mark == '@') return PrintPluralMark(cursor, first, last, size, *placeholder.list, out);
+  PrintArgumentItems(placeholder, first, last, out);
   return cursor;
 }
 
@@ -398,54 +413,8 @@ void MessagePackage::DirFileLineColumnInstance0(ArgumentList& list, const char* 
 
 void MessagePackage::FileLine(const char* file, int line) { FileLine0(headerPositions_, file, line); }
 
-void MessagePackage::FileLineColumn(const char* file, int line, int col) {
-  FileLineColumn0(headerPositions_, file, line, col);
-}
-
-void MessagePackage::DirFileLineColumn(const char* dir, const char* file, int line, int col) {
-  DirFileLineColumn0(headerPositions_, dir, file, line, col);
-}
-
-void MessagePackage::FileLineColumnInstance(const char* file, int line, int col, const char* name,
-                                            int n) {
-  FileLineColumnInstance0(headerPositions_, file, line, col, name, n);
-}
-
-void MessagePackage::DirFileLineColumnInstance(const char* dir, const char* file, int line,
-                                               int col, const char* name, int n) {
-  DirFileLineColumnInstance0(headerPositions_, dir, file, line, col, name, n);
-}
-
-void MessagePackage::DirFileLineColumnInstance(const char* dir, const char* file, int line,
-                                               int col, int instance) {
-  DirFileLineColumnInstance0(headerPositions_, dir, file, line, col, instance);
-}
-
 void MessagePackage::FileLine2(const char* file, int line) {
   FileLine0(trailingPositions_, file, line);
-}
-
-void MessagePackage::FileLineColumn2(const char* file, int line, int col) {
-  FileLineColumn0(trailingPositions_, file, line, col);
-}
-
-void MessagePackage::DirFileLineColumn2(const char* dir, const char* file, int line, int col) {
-  DirFileLineColumn0(trailingPositions_, dir, file, line, col);
-}
-
-void MessagePackage::FileLineColumnInstance2(const char* file, int line, int col,
-                                             const char* name, int n) {
-  FileLineColumnInstance0(trailingPositions_, file, line, col, name, n);
-}
-
-void MessagePackage::DirFileLineColumnInstance2(const char* dir, const char* file, int line,
-                                                int col, const char* name, int n) {
-  DirFileLineColumnInstance0(trailingPositions_, dir, file, line, col, name, n);
-}
-
-void MessagePackage::DirFileLineColumnInstance2(const char* dir, const char* file, int line,
-                                                int col, int instance, int halt) {
-  DirFileLineColumnInstance0(trailingPositions_, dir, file, line, col, instance, halt);
 }
 
 // --- Message and SimpleMessage --------------------------------------------------

@@ -109,6 +109,27 @@ class ArgumentListIterator {
   bool started_ = false;
 };
 
+// Pieces of the text printer that the older package line (hubkit3) shares; it reads
+// the indexes and plural marks of its placeholders in its own way.
+// One character of a message text: an end of line goes on after TAB on the next line.
+void PrintMessageCharacter(char ch, std::ostream& out);
+void PrintMessageString(const char* s, std::ostream& out);
+// Each position on a line of its own after TAB, "- " before it, "= " before the last.
+void PrintPositionList(ArgumentList& positions, std::ostream& out);
+// The mark ('#', '%' or '@') at the start of a placeholder and the list it reads.
+struct PlaceholderMark {
+  char mark;
+  ArgumentList* list;  // '%': the list arguments, else the arguments; null: printed as text
+};
+// Reads the mark at cursor. A mark that ends the text, or is doubled, prints as itself
+// and gives a null list. The cursor is left after what was read.
+PlaceholderMark ReadPlaceholderMark(const char*& cursor, ArgumentList& arguments,
+                                    ArgumentList& listArguments, std::ostream& out);
+// Items first to last of the mark's list (from 1), joined by SEPARATOR ("; " for '%');
+// nothing when first is not an item.
+void PrintArgumentItems(const PlaceholderMark& placeholder, int first, int last,
+                        std::ostream& out);
+
 // Base of the numbered diagnostics. Objects are static and live as long as the
 // program; Print(n) writes message n, empties the argument lists and then runs the
 // exit callback.
@@ -162,23 +183,11 @@ class MessagePackage {
   void AddListArg(const char* s) { listArguments_.AddToLast(Text(s)); }
   void AddListArg(const std::string& s) { AddListArg(s.c_str()); }
 
-  // Header positions, printed on the first line.
+  // A header position (printed on the first line) and a trailing one (after the text),
+  // in the file-and-line form; the other forms are appended to a list with the
+  // operations below.
   void FileLine(const char* file, int line);
-  void FileLineColumn(const char* file, int line, int col);
-  void DirFileLineColumn(const char* dir, const char* file, int line, int col);
-  void FileLineColumnInstance(const char* file, int line, int col, const char* name, int n);
-  void DirFileLineColumnInstance(const char* dir, const char* file, int line, int col,
-                                 const char* name, int n);
-  void DirFileLineColumnInstance(const char* dir, const char* file, int line, int col, int instance);
-  // Trailing positions, printed after the text.
   void FileLine2(const char* file, int line);
-  void FileLineColumn2(const char* file, int line, int col);
-  void DirFileLineColumn2(const char* dir, const char* file, int line, int col);
-  void FileLineColumnInstance2(const char* file, int line, int col, const char* name, int n);
-  void DirFileLineColumnInstance2(const char* dir, const char* file, int line, int col,
-                                  const char* name, int n);
-  void DirFileLineColumnInstance2(const char* dir, const char* file, int line, int col,
-                                  int instance, int halt);
 
   // The position forms, appending the formatted text to a list.
   static void FileLine0(ArgumentList& list, const char* file, int line);
@@ -199,8 +208,6 @@ class MessagePackage {
   bool IsInformation() const { return information_; }
 
  protected:
-  void PrintCharacter(char ch, std::ostream& out) const;
-  void PrintString(const char* s, std::ostream& out) const;
   void PrintWithArguments(const char* text, std::ostream& out) const;
 
  private:
@@ -208,7 +215,6 @@ class MessagePackage {
   const char* PrintArgument(const char* cursor, std::ostream& out) const;
   const char* PrintPluralMark(const char* cursor, int first, int last, int size,
                               ArgumentList& list, std::ostream& out) const;
-  void PrintPositions(ArgumentList& positions, std::ostream& out) const;
 
   std::ostream* stream_;
   std::string header_;

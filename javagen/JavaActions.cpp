@@ -12,7 +12,7 @@
 
 namespace common {
 
-using javagen::FatalError;
+using javagen::GeneratorError;
 using javagen::kIndent;
 using javagen::M;
 using javagen::Member;
@@ -41,7 +41,7 @@ std::string Text(Expression* e) {
 
 Exec* CheckedExec(const Index& exec) {
   Exec* e = javagen::ExecOf(exec);
-  if (!e) FatalError("exec " + std::to_string(exec.Num()) + " is not declared");
+  if (!e) GeneratorError("exec " + std::to_string(exec.Num()) + " is not declared");
   return e;
 }
 
@@ -53,7 +53,7 @@ std::string ExecStatus(const Index& exec) {
 std::string TaskField(const Index& exec, int i) {
   Exec* e = CheckedExec(exec);
   Task* t = javagen::TaskOf(e->GetTask());
-  if (!t || !t->GetName()) FatalError("task " + std::to_string(e->GetTask().Num()) + " is not declared");
+  if (!t || !t->GetName()) GeneratorError("task " + std::to_string(e->GetTask().Num()) + " is not declared");
   return "((" + M() + "ExecStatus" + javagen::SignalName(e->GetReturnSignal()) + ")(" + ExecStatus(exec) +
          "))." + javagen::JavaName(t->GetName(), "task", false) + "_" + std::to_string(i);
 }
@@ -82,7 +82,7 @@ void Combine::PrintJava(std::ostream& out) {
       name = javagen::PredefinedFunctionText(f);
     } else {
       Function* fn = javagen::FunctionOf(f);
-      if (!fn || !fn->GetName()) FatalError("function " + std::to_string(f.Num()) + " is not declared");
+      if (!fn || !fn->GetName()) GeneratorError("function " + std::to_string(f.Num()) + " is not declared");
       name = Member("getInterface().") + javagen::JavaName(fn->GetName(), "function");
     }
     combined = name + "(" + value + ", " + e + ")";
@@ -97,18 +97,18 @@ void Combine::PrintJava(std::ostream& out) {
 void Call::PrintJava(std::ostream& out) {
   Procedure* p = procedure_.IsPredefined() ? nullptr : javagen::ProcedureOf(procedure_);
   if (!procedure_.IsPredefined() && (!p || !p->GetName())) {
-    FatalError("procedure " + std::to_string(procedure_.Num()) + " is not declared");
+    GeneratorError("procedure " + std::to_string(procedure_.Num()) + " is not declared");
   }
   if (!p || p->IsAssignment()) {
     if (references_.IsEmpty() || values_.IsEmpty()) {
-      FatalError("an assignment needs one reference and one value argument");
+      GeneratorError("an assignment needs one reference and one value argument");
     }
     out << kIndent << Member(javagen::VariableName(*references_.begin())) << " = "
         << Text(*values_.begin()) << ";\n";
     return;
   }
   if (references_.Size() != p->GetReferenceArguments().Size() || values_.Size() != p->GetValueArguments().Size()) {
-    FatalError(std::string("a call of procedure ") + p->GetName() + " does not give it its number of arguments");
+    GeneratorError(std::string("a call of procedure ") + p->GetName() + " does not give it its number of arguments");
   }
   out << kIndent << Member("getInterface().") << javagen::JavaName(p->GetName(), "procedure") << "(";
   bool first = true;

@@ -25,7 +25,7 @@ std::unique_ptr<JavaFile>& MainFile() {
 }
 
 std::ostream& Main() {
-  if (!MainFile()) FatalError("no module is being written");
+  if (!MainFile()) GeneratorError("no module is being written");
   return MainFile()->Out();
 }
 
@@ -83,7 +83,7 @@ int RunJavaGenerator(int argc, char** argv) {
   TheSettings().ocMode = !IsSscProgramName(argc > 0 ? argv[0] : "");
   ParseProcessorOptions(argc, argv);
   UseCommonLibrary();
-  common::InitializeCommon(argc, argv, "jomba", "oc5/ssc5 --> java");
+  if (!common::InitializeCommon(argc, argv, "jomba", "oc5/ssc5 --> java")) return 0;
   bool any = false;
   for (int i = 1; i < argc; ++i) {
     const char* a = argv[i];

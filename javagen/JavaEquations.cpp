@@ -28,7 +28,7 @@ using javagen::kIndent;
 using javagen::Member;
 
 static const char* NameOrFail(const char* name, int equation) {
-  if (!name) javagen::FatalError("equation " + std::to_string(equation) + " has no variable");
+  if (!name) javagen::GeneratorError("equation " + std::to_string(equation) + " has no variable");
   return name;
 }
 
@@ -100,7 +100,7 @@ void ActionEquation::Print(std::ostream& out) {
 void EquationExpression::PrintJava(std::ostream& out) {
   SortedEquations* eqs = javagen::Equations();
   Equation* e = eqs ? eqs->EquationByNumber(equation_) : nullptr;
-  if (!e || e->IsAction()) javagen::FatalError("equation " + std::to_string(equation_) + " is no operand");
+  if (!e || e->IsAction()) javagen::GeneratorError("equation " + std::to_string(equation_) + " is no operand");
   if (e->IsInlined()) {
     out << "(";
     e->GetExpression()->PrintJava(out);
@@ -166,7 +166,7 @@ int RegisterNumber(common::SortedEquations* eqs, int r) {
 
 void PrintStatement(std::ostream& out, common::SortedEquations* eqs, int j, int haltingWire) {
   common::Equation* e = eqs->EquationByNumber(j);
-  if (!e) FatalError("equation " + std::to_string(j) + " is missing");
+  if (!e) GeneratorError("equation " + std::to_string(j) + " is missing");
   if (j == eqs->FirstRegister()) {
     for (int r : EarlyRegisters()) {
       out << kIndent << "Next" << RegisterNumber(eqs, r) << " = ";

@@ -12,7 +12,7 @@
 
 namespace common {
 
-using javagen::FatalError;
+using javagen::GeneratorError;
 using javagen::Member;
 
 namespace {
@@ -36,7 +36,7 @@ const int kFunctionCount = sizeof kFunctions / sizeof kFunctions[0];
 
 const PredefinedFunction& Predefined(const Index& f) {
   int n = f.Num();
-  if (n < 0 || n >= kFunctionCount) FatalError("predefined function $" + std::to_string(n) + " does not exist");
+  if (n < 0 || n >= kFunctionCount) GeneratorError("predefined function $" + std::to_string(n) + " does not exist");
   return kFunctions[n];
 }
 
@@ -84,7 +84,7 @@ void ConstantExpression::PrintJava(std::ostream& out) {
     return;
   }
   Constant* c = javagen::ConstantOf(constant_);
-  if (!c || !c->GetName()) FatalError("constant " + std::to_string(constant_.Num()) + " is not declared");
+  if (!c || !c->GetName()) GeneratorError("constant " + std::to_string(constant_.Num()) + " is not declared");
   out << Member(javagen::JavaName(c->GetName(), "constant"));
 }
 
@@ -100,7 +100,7 @@ void ReferenceExpression::PrintJava(std::ostream& out) {
 }
 
 void TestExpression::PrintJava(std::ostream& out) {
-  if (!action_) FatalError("action " + std::to_string(number_) + " is not declared");
+  if (!action_) GeneratorError("action " + std::to_string(number_) + " is not declared");
   out << Member("callAction(") << action_->GetGeneratedNumber().Num() << ")";
 }
 
@@ -149,9 +149,9 @@ void FunctionCallExpression::PrintJava(std::ostream& out) {
     out << text;
   } else {
     Function* f = javagen::FunctionOf(function_);
-    if (!f || !f->GetName()) FatalError("function " + std::to_string(function_.Num()) + " is not declared");
+    if (!f || !f->GetName()) GeneratorError("function " + std::to_string(function_.Num()) + " is not declared");
     if (f->GetArguments().Size() != arguments_.Size()) {
-      FatalError(std::string("a call of function ") + f->GetName() + " does not give it its number of arguments");
+      GeneratorError(std::string("a call of function ") + f->GetName() + " does not give it its number of arguments");
     }
     out << Member("getInterface().") << javagen::JavaName(f->GetName(), "function");
   }

@@ -14,7 +14,9 @@ class JavaFile {
  public:
   // Opens name or ends the run with "cannot open output file".
   explicit JavaFile(const std::string& name);
-  ~JavaFile();  // closes without a report; call Close()
+  // Closes without a report; call Close(). Left by an error on its way to main, the
+  // file keeps only what had reached it, as when the run used to end in exit().
+  ~JavaFile();
   JavaFile(const JavaFile&) = delete;
   JavaFile& operator=(const JavaFile&) = delete;
   std::ostream& Out() { return file_.Stream(); }
@@ -23,6 +25,7 @@ class JavaFile {
 
  private:
   hubkit6::OutputFile file_;
+  int uncaught_;  // exceptions in flight when the file was opened
 };
 
 }  // namespace javagen

@@ -153,7 +153,7 @@ void PrintInputFunctions(std::ostream& out) {
 // The execs' status classes, by exec number.
 std::string ExecClass(int i) {
   common::Exec* e = ExecAt(i);
-  if (!e) FatalError("exec " + std::to_string(i) + " is not declared");
+  if (!e) GeneratorError("exec " + std::to_string(i) + " is not declared");
   return M() + "ExecStatus" + SignalName(e->GetReturnSignal());
 }
 

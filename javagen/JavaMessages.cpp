@@ -2,20 +2,19 @@
 // and the emitters that the common library and the writers call.
 #include "javagen/JavaMessages.h"
 
-#include <cstdlib>
 #include <iostream>
 
 #include "common/Common.h"
 #include "common/hubkit3/message.h"
+#include "hubkit6/FatalError.h"
 #include "hubkit6/version.h"
-
-using namespace hubkit6;
 
 namespace {
 
+// The exit callback of the error packages: the message is out, the run ends with 1.
 [[noreturn]] void ExitOne() {
   std::cout.flush();
-  std::exit(1);
+  hubkit6::Fail(1);
 }
 
 const char* const kWarnings[] = {"unknown option: #1", nullptr};
@@ -33,13 +32,17 @@ const char* const kStatistics[] = {
 const char* const kProgress[] = {"producing code for module: #1", nullptr};
 
 // Registered in this order, which is the order of "-messages".
-hubkit3::Message warnings(PROCESSOR_JOMBA, LEVEL_WARNING, kWarnings, nullptr);
-hubkit3::Message errors(PROCESSOR_JOMBA, LEVEL_ERROR, kErrors, ExitOne);
-hubkit3::Message syntaxErrors(PROCESSOR_JOMBA, LEVEL_SYNTAX_ERROR, kSyntaxErrors, ExitOne);
-hubkit3::Message systemErrors(PROCESSOR_JOMBA, LEVEL_SYSTEM_ERROR, kSystemErrors, ExitOne);
-hubkit3::Message statistics(PROCESSOR_JOMBA, LEVEL_DASH_INFO, kStatistics, nullptr);
-hubkit3::Message progress(PROCESSOR_JOMBA, LEVEL_DASH_INFO, kProgress, nullptr);
-hubkit3::SimpleMessage internalErrors(PROCESSOR_JOMBA, LEVEL_INTERNAL_ERROR, "#1", ExitOne);
+hubkit3::Message warnings(hubkit6::PROCESSOR_JOMBA, hubkit6::LEVEL_WARNING, kWarnings, nullptr);
+hubkit3::Message errors(hubkit6::PROCESSOR_JOMBA, hubkit6::LEVEL_ERROR, kErrors, ExitOne);
+hubkit3::Message syntaxErrors(hubkit6::PROCESSOR_JOMBA, hubkit6::LEVEL_SYNTAX_ERROR, kSyntaxErrors,
+                              ExitOne);
+hubkit3::Message systemErrors(hubkit6::PROCESSOR_JOMBA, hubkit6::LEVEL_SYSTEM_ERROR, kSystemErrors,
+                              ExitOne);
+hubkit3::Message statistics(hubkit6::PROCESSOR_JOMBA, hubkit6::LEVEL_DASH_INFO, kStatistics,
+                            nullptr);
+hubkit3::Message progress(hubkit6::PROCESSOR_JOMBA, hubkit6::LEVEL_DASH_INFO, kProgress, nullptr);
+hubkit3::SimpleMessage internalErrors(hubkit6::PROCESSOR_JOMBA, hubkit6::LEVEL_INTERNAL_ERROR, "#1",
+                                      ExitOne);
 
 [[noreturn]] void SystemError(int n) {
   systemErrors.Print(n);
@@ -92,6 +95,6 @@ void SystemErrorOpenOutput(const char* name) {
   SystemErrorCannotOpenOutputFile(name);
   ExitOne();
 }
-void UseCommonLibrary() { Information::UseLibrary(common::CommonLibraryName()); }
+void UseCommonLibrary() { hubkit6::Information::UseLibrary(common::CommonLibraryName()); }
 
 }  // namespace javagen

@@ -28,7 +28,7 @@ void Number(std::ostream& out, int n) {
 // Whether an action answers a test (one part: present, if or dsz).
 bool IsTestAction(const common::Index& a) {
   common::ActionEntry* e = javagen::ActionOf(a);
-  if (!e) javagen::FatalError("action " + std::to_string(a.Num()) + " is not declared");
+  if (!e) javagen::GeneratorError("action " + std::to_string(a.Num()) + " is not declared");
   const common::ActionBody* p = e->FirstPart();
   return e->PartCount() == 1 && (p->IsPresent() || p->IsIf() || p->IsDsz());
 }
@@ -40,7 +40,7 @@ bool PrintRun(std::ostream& out, const common::IndexList& actions) {
   bool first = true;
   for (const common::Index& a : actions) {
     if (IsTestAction(a)) {
-      javagen::FatalError("the test action " + std::to_string(a.Num()) + " stands among the plain actions of a tree");
+      javagen::GeneratorError("the test action " + std::to_string(a.Num()) + " stands among the plain actions of a tree");
     }
     if (!first) out << " ,";
     Number(out, javagen::GeneratedNumber(a));
@@ -56,7 +56,7 @@ int PredefinedTestNumber() {
   common::IndexList& group = common::ActionGroup(common::PREDEFINED_GROUP);
   const common::Index* last = nullptr;
   for (const common::Index& i : group) last = &i;
-  if (!last) javagen::FatalError("the predefined test action is missing");
+  if (!last) javagen::GeneratorError("the predefined test action is missing");
   return javagen::GeneratedNumber(*last);
 }
 
@@ -70,7 +70,7 @@ void LinearActionTree::PrintJava(std::ostream& out) { PrintRun(out, GetActions()
 
 void NewState::PrintJava(std::ostream& out) {
   if (GetTarget() < 0 || GetTarget() >= javagen::StateCount()) {
-    javagen::FatalError("a branch goes to state " + std::to_string(GetTarget()) + ", which is not declared");
+    javagen::GeneratorError("a branch goes to state " + std::to_string(GetTarget()) + ", which is not declared");
   }
   if (PrintRun(out, GetActions())) out << " ,";
   Number(out, 0);
@@ -88,7 +88,7 @@ void NewOpenDag::PrintJava(std::ostream&) { javagen::SystemErrorSubDags(); }
 void OpenTest::PrintJava(std::ostream& out) {
   if (PrintRun(out, GetActions())) out << ", ";
   int jump = ElseJumpSize();
-  if (!IsTestAction(test_)) javagen::FatalError("the action " + std::to_string(test_.Num()) + " of a test is no test");
+  if (!IsTestAction(test_)) javagen::GeneratorError("the action " + std::to_string(test_.Num()) + " of a test is no test");
   Number(out, javagen::GeneratedNumber(test_));
   out << ", ";
   Number(out, then_->CodeSize() + jump + 1);
@@ -121,8 +121,8 @@ namespace javagen {
 void PrintStateClass(std::ostream& out, common::StateBase& state) {
   if (state.IsSubDag()) SystemErrorSubDags();
   int n = state.GetNumber();
-  if (n < 0 || n >= StateCount()) FatalError("state " + std::to_string(n) + " is not declared");
-  if (!gStates.insert(n).second) FatalError("state " + std::to_string(n) + " is written twice");
+  if (n < 0 || n >= StateCount()) GeneratorError("state " + std::to_string(n) + " is not declared");
+  if (!gStates.insert(n).second) GeneratorError("state " + std::to_string(n) + " is written twice");
   if (n == 0) {
     LargeBanner(out, "OcState definition");
     out << "\n\n";
@@ -141,10 +141,10 @@ void PrintStateClass(std::ostream& out, common::StateBase& state) {
 void CheckStates() {
   if (!gStates.empty()) {
     if (StartState() < 0 || StartState() >= StateCount()) {
-      FatalError("the start state " + std::to_string(StartState()) + " is not declared");
+      GeneratorError("the start state " + std::to_string(StartState()) + " is not declared");
     }
     for (int i = 0; i < StateCount(); ++i) {
-      if (!gStates.count(i)) FatalError("state " + std::to_string(i) + " is missing");
+      if (!gStates.count(i)) GeneratorError("state " + std::to_string(i) + " is missing");
     }
   }
   gStates.clear();

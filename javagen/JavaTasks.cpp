@@ -25,12 +25,12 @@ struct ExecNames {
 
 ExecNames Names(int i) {
   common::Exec* e = ExecAt(i);
-  if (!e) FatalError("exec " + std::to_string(i) + " is not declared");
+  if (!e) GeneratorError("exec " + std::to_string(i) + " is not declared");
   common::Task* t = TaskOf(e->GetTask());
-  if (!t || !t->GetName()) FatalError("task of exec " + std::to_string(i) + " is not declared");
+  if (!t || !t->GetName()) GeneratorError("task of exec " + std::to_string(i) + " is not declared");
   if (e->GetReferenceArguments().Size() != t->GetReferenceArguments().Size() ||
       e->GetValueArguments().Size() != t->GetValueArguments().Size()) {
-    FatalError("exec " + std::to_string(i) + " does not give task " + t->GetName() + " its number of arguments");
+    GeneratorError("exec " + std::to_string(i) + " does not give task " + t->GetName() + " its number of arguments");
   }
   return {e, t, SignalName(e->GetReturnSignal()), JavaName(t->GetName(), "task", false)};
 }

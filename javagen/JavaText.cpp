@@ -1,10 +1,10 @@
 // Settings, identifiers and shared text pieces of the Java generator.
 #include "javagen/JavaText.h"
 
-#include <cstdlib>
 #include <iostream>
 #include <set>
 
+#include "hubkit6/FatalError.h"
 #include "javagen/ModelView.h"
 
 namespace javagen {
@@ -26,10 +26,10 @@ void LargeBanner(std::ostream& out, const std::string& title) {
   out << "// ======================\n// " << title << "\n// ======================\n";
 }
 
-void FatalError(const std::string& text) {
+void GeneratorError(const std::string& text) {
   std::cout.flush();
   std::cerr << "*** jomba: Error: " << text << std::endl;
-  std::exit(1);
+  hubkit6::Fail(1);
 }
 
 bool IsJavaKeyword(const std::string& word) {
@@ -65,7 +65,7 @@ static bool IsIdentifierText(const std::string& s) {
 
 const std::string& JavaName(const std::string& name, const char* what, bool standalone) {
   if (!IsIdentifierText(name) || (standalone && IsJavaKeyword(name))) {
-    FatalError(std::string("the ") + what + " name \"" + name +
+    GeneratorError(std::string("the ") + what + " name \"" + name +
                "\" cannot be written as a Java identifier");
   }
   return name;
@@ -73,7 +73,7 @@ const std::string& JavaName(const std::string& name, const char* what, bool stan
 
 static void Declare(std::set<std::string>& names, const std::string& name, const char* what) {
   if (!names.insert(name).second) {
-    FatalError(std::string("the ") + what + " name \"" + name + "\" is declared twice in the Java text");
+    GeneratorError(std::string("the ") + what + " name \"" + name + "\" is declared twice in the Java text");
   }
 }
 
@@ -85,11 +85,11 @@ void CheckDeclaredNames() {
     common::Type* t = TypeAt(i);
     if (!t || !t->GetName()) continue;
     std::string name = JavaName(t->GetName(), "type");
-    if (IsUsedClassName(name)) FatalError("the type name \"" + name + "\" is the name of a class the Java text uses");
+    if (IsUsedClassName(name)) GeneratorError("the type name \"" + name + "\" is the name of a class the Java text uses");
     if (name.compare(0, m.size(), m) == 0) {
       for (const char* suffix : {"Action", "Interface", "Appli", "Equations", "OcState", "ExecStatus"}) {
         if (name.compare(m.size(), std::string(suffix).size(), suffix) == 0) {
-          FatalError("the type name \"" + name + "\" is the name of a generated class");
+          GeneratorError("the type name \"" + name + "\" is the name of a generated class");
         }
       }
     }
@@ -128,7 +128,7 @@ std::string M() {
   std::string m = name ? name : "";
   if (m != checked) {
     JavaName(m, "module");
-    if (IsUsedClassName(m)) FatalError("the module name \"" + m + "\" is the name of a class the Java text uses");
+    if (IsUsedClassName(m)) GeneratorError("the module name \"" + m + "\" is the name of a class the Java text uses");
     checked = m;
   }
   return m;
@@ -144,14 +144,14 @@ bool IsPredefinedType(const Index& type) { return type.IsPredefined(); }
 
 static int PredefinedTypeNumber(const Index& type) {
   int n = type.Num();
-  if (n < 0 || n > 4) FatalError("predefined type $" + std::to_string(n) + " does not exist");
+  if (n < 0 || n > 4) GeneratorError("predefined type $" + std::to_string(n) + " does not exist");
   return n;
 }
 
 static const char* TypeName(const Index& type) {
   common::Type* t = TypeOf(type);
   const char* name = t ? t->GetName() : nullptr;
-  if (!name) FatalError("type " + std::to_string(type.Num()) + " is not declared");
+  if (!name) GeneratorError("type " + std::to_string(type.Num()) + " is not declared");
   return name;
 }
 
@@ -172,7 +172,7 @@ static std::string SignalPart(const common::Signal* s) {
 
 std::string VariableName(const Index& variable) {
   common::Variable* v = VariableOf(variable);
-  if (!v) FatalError("variable " + std::to_string(variable.Num()) + " is not declared");
+  if (!v) GeneratorError("variable " + std::to_string(variable.Num()) + " is not declared");
   std::string n = std::to_string(variable.Num());
   if (v->GetSigval().IsDefined()) return SignalPart(SignalOf(v->GetSigval())) + "Val_" + n;
   if (v->GetSigbool().IsDefined()) return SignalPart(SignalOf(v->GetSigbool())) + "Bool_" + n;
@@ -184,13 +184,13 @@ std::string VariableName(const Index& variable) {
 
 static common::Signal* CheckedSignal(const Index& signal) {
   common::Signal* s = SignalOf(signal);
-  if (!s) FatalError("signal " + std::to_string(signal.Num()) + " is not declared");
+  if (!s) GeneratorError("signal " + std::to_string(signal.Num()) + " is not declared");
   return s;
 }
 
 std::string SignalName(const Index& signal) {
   common::Signal* s = CheckedSignal(signal);
-  if (!s->GetName()) FatalError("signal " + std::to_string(signal.Num()) + " has no name");
+  if (!s->GetName()) GeneratorError("signal " + std::to_string(signal.Num()) + " has no name");
   return JavaName(s->GetName(), "signal", false);
 }
 
@@ -200,13 +200,13 @@ std::string ValueName(const Index& signal) { return VariableName(CheckedSignal(s
 Index SignalValueType(const common::Signal* s) {
   if (s->GetType().IsDefined()) return s->GetType();
   common::Variable* v = VariableOf(s->GetVariable());
-  if (!v) FatalError("signal " + std::to_string(s->GetIndex().Num()) + " has no value variable");
+  if (!v) GeneratorError("signal " + std::to_string(s->GetIndex().Num()) + " has no value variable");
   return v->GetType();
 }
 
 int GeneratedNumber(const Index& action) {
   common::ActionEntry* a = ActionOf(action);
-  if (!a) FatalError("action " + std::to_string(action.Num()) + " is not declared");
+  if (!a) GeneratorError("action " + std::to_string(action.Num()) + " is not declared");
   return a->GetGeneratedNumber().Num();
 }
 

@@ -40,7 +40,7 @@ bool IsJavaKeyword(const std::string& word);
 void CheckDeclaredNames();
 
 // Ends the run with a one-line error on the standard error stream, status 1.
-[[noreturn]] void FatalError(const std::string& text);
+[[noreturn]] void GeneratorError(const std::string& text);
 
 // <M>, "m"<M> and "m"<M>".".
 std::string M();

@@ -2,11 +2,10 @@
 #include "common/hubkit3/message.h"
 
 #include <cerrno>
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <iostream>
-
-using namespace hubkit6;
 
 namespace hubkit3 {
 
@@ -17,14 +16,15 @@ int gRegistered = 0;
 void EndLine(std::ostream& out) { out << std::endl; }
 
 int LevelIndex(MessageLevel level) {
-  return (level < 0 || level > NUMBER_OF_LEVELS) ? 0 : static_cast<int>(level);
+  return (level < 0 || level > hubkit6::NUMBER_OF_LEVELS) ? 0 : static_cast<int>(level);
 }
 
 std::string BuildHeader(const char* processor, MessageLevel level) {
-  const char* name = ::MessagePackage::LevelNames[LevelIndex(level)];
-  if (::MessagePackage::MessageTypes[LevelIndex(level)] == ::MessagePackage::INFO_MESSAGE)
+  const char* name = hubkit6::MessagePackage::LevelNames[LevelIndex(level)];
+  if (hubkit6::MessagePackage::MessageTypes[LevelIndex(level)] ==
+      hubkit6::MessagePackage::INFO_MESSAGE)
     return std::string(name) + " " + processor + ": ";
-  return std::string(MULTI_LINE_MESSAGE_MARKER) + " " + processor + ": " + name;
+  return std::string(hubkit6::MULTI_LINE_MESSAGE_MARKER) + " " + processor + ": " + name;
 }
 
 std::string Str(const char* s) { return s ? s : ""; }
@@ -55,15 +55,18 @@ int ReadNumber(const char*& cursor, int none) {
 
 const char* ProcessorName(int row) {
   if (row < 0 || row >= NUMBER_OF_HUBKIT3_PROCESSORS) return "";
-  if (row == PROCESSOR_POBRA) return "tirsa";
-  return ::MessagePackage::ProcessorNames[row];
+  if (row == hubkit6::PROCESSOR_POBRA) return "tirsa";
+  return hubkit6::MessagePackage::ProcessorNames[row];
 }
 
 MessagePackage::MessagePackage(Processor processor, MessageLevel level, void (*exit)())
-    : level_(level), processor_(processor), stream_(&std::cerr),
-      information_(::MessagePackage::MessageTypes[LevelIndex(level)] ==
-                   ::MessagePackage::INFO_MESSAGE),
-      exit_(exit), header_(BuildHeader(ProcessorName(processor), level)) {
+    : level_(level),
+      processor_(processor),
+      stream_(&std::cerr),
+      information_(hubkit6::MessagePackage::MessageTypes[LevelIndex(level)] ==
+                   hubkit6::MessagePackage::INFO_MESSAGE),
+      exit_(exit),
+      header_(BuildHeader(ProcessorName(processor), level)) {
   // Packages beyond the registry's capacity still work; "-messages" does not list them.
   if (gRegistered < MAX_REGISTERED_PACKAGES) gRegistry[gRegistered++] = this;
 }
@@ -83,24 +86,6 @@ void MessagePackage::Print(int n) {
   if (exit_) exit_();
 }
 
-void MessagePackage::PrintCharacter(char ch, std::ostream& out) const {
-  if (ch == '\n') {
-    EndLine(out);
-    out << TAB;
-  } else {
-    out << ch;
-  }
-}
-
-void MessagePackage::PrintPositionList(ArgumentList& list, std::ostream& out) {
-  int size = list.Size();
-  for (int i = 0; i < size; ++i) {
-    out << TAB << (i == size - 1 ? "= " : "- ");
-    for (const char* s = list[i]; *s; ++s) PrintCharacter(*s, out);
-    EndLine(out);
-  }
-}
-
 void MessagePackage::Print(int n, std::ostream& out) {
   positionsRequested_ = false;
   const char* text = GetMessage(n);
@@ -110,25 +95,25 @@ void MessagePackage::Print(int n, std::ostream& out) {
         << "." << n << ": ";
     int positions = headerPositions_.Size();
     if (positions == 1) {
-      for (const char* s = headerPositions_[0]; *s; ++s) PrintCharacter(*s, out);
+      hubkit6::PrintMessageString(headerPositions_[0], out);
       EndLine(out);
     } else {
       EndLine(out);
-      if (positions > 1) PrintPositionList(headerPositions_, out);
+      if (positions > 1) hubkit6::PrintPositionList(headerPositions_, out);
     }
-    out << TAB;
+    out << hubkit6::TAB;
     PrintText(text, out);
     if (positionsRequested_) {
       if (trailingPositions_.Size() > 0) {
         EndLine(out);
-        PrintPositionList(trailingPositions_, out);
+        hubkit6::PrintPositionList(trailingPositions_, out);
       } else {
         out << " empty";
         EndLine(out);
       }
     }
   } else {
-    for (const char* s = header_.c_str(); *s; ++s) PrintCharacter(*s, out);
+    hubkit6::PrintMessageString(header_.c_str(), out);
     PrintText(text, out);
   }
   positionsRequested_ = false;
@@ -140,7 +125,7 @@ void MessagePackage::Print(int n, std::ostream& out) {
 // leaves the end of line to them.
 void MessagePackage::PrintText(const char* text, std::ostream& out) {
   if (raw_) {
-    for (const char* c = text; *c; ++c) PrintCharacter(*c, out);
+    hubkit6::PrintMessageString(text, out);
     EndLine(out);
     return;
   }
@@ -151,23 +136,19 @@ void MessagePackage::PrintText(const char* text, std::ostream& out) {
     } else if (*c == '#' || *c == '%' || *c == '@') {
       c = PrintPlaceholder(c, out);
     } else {
-      PrintCharacter(*c++, out);
+      hubkit6::PrintMessageCharacter(*c++, out);
     }
   }
   if (!positionsRequested_) EndLine(out);
 }
 
+// Indexes read as numbers only, "$" standing for the list's size after a "-"; a range
+// stops at the list's end.
 const char* MessagePackage::PrintPlaceholder(const char* cursor, std::ostream& out) {
-  char mark = *cursor++;
-  if (*cursor == '\0') {
-    out << mark;
-    return cursor;
-  }
-  if (*cursor == mark) {
-    out << mark;
-    return cursor + 1;
-  }
-  ArgumentList& list = mark == '%' ? listArguments_ : arguments_;
+  hubkit6::PlaceholderMark placeholder =
+      hubkit6::ReadPlaceholderMark(cursor, arguments_, listArguments_, out);
+  if (!placeholder.list) return cursor;
+  ArgumentList& list = *placeholder.list;
   int size = list.Size();
   int first = ReadNumber(cursor, 0);
   int last = first;
@@ -181,7 +162,7 @@ const char* MessagePackage::PrintPlaceholder(const char* cursor, std::ostream& o
       if (last == -1 && cursor == dash + 1) cursor = dash;  // no number: the "-" stays text
     }
   }
-  if (mark == '@') {
+  if (placeholder.mark == '@') {
     bool plural;
     if (first >= 1 && first <= size) plural = list.NeedsPlural(first - 1, last - 1);
     else if (first == 0) plural = headerPositions_.Size() >= 2;
@@ -195,19 +176,15 @@ const char* MessagePackage::PrintPlaceholder(const char* cursor, std::ostream& o
     out << "s";
     return cursor;
   }
-  if (first < 1 || first > size) return cursor;
-  const char* separator = mark == '%' ? "; " : SEPARATOR;
-  for (const char* s = list[first - 1]; *s; ++s) PrintCharacter(*s, out);
-  for (long i = static_cast<long>(first) + 1; i <= last && i <= size; ++i) {
-    out << separator;
-    for (const char* s = list[static_cast<int>(i - 1)]; *s; ++s) PrintCharacter(*s, out);
-  }
+  hubkit6::PrintArgumentItems(placeholder, first, std::min(last, size), out);
   return cursor;
 }
 
-void MessagePackage::FileLine(const char* f, int l) { ::MessagePackage::FileLine0(headerPositions_, f, l); }
+void MessagePackage::FileLine(const char* f, int l) {
+  hubkit6::MessagePackage::FileLine0(headerPositions_, f, l);
+}
 void MessagePackage::FileLineColumn(const char* f, int l, int c) {
-  ::MessagePackage::FileLineColumn0(headerPositions_, f, l, c);
+  hubkit6::MessagePackage::FileLineColumn0(headerPositions_, f, l, c);
 }
 void MessagePackage::DirFileLineColumn(const char* d, const char* f, int l, int c) {
   DirForm(headerPositions_, d, f, l, c, "");
@@ -215,9 +192,11 @@ void MessagePackage::DirFileLineColumn(const char* d, const char* f, int l, int 
 void MessagePackage::DirFileLineColumnInstance(const char* d, const char* f, int l, int c, int i) {
   DirForm(headerPositions_, d, f, l, c, ", instance " + std::to_string(i));
 }
-void MessagePackage::FileLine2(const char* f, int l) { ::MessagePackage::FileLine0(trailingPositions_, f, l); }
+void MessagePackage::FileLine2(const char* f, int l) {
+  hubkit6::MessagePackage::FileLine0(trailingPositions_, f, l);
+}
 void MessagePackage::FileLineColumn2(const char* f, int l, int c) {
-  ::MessagePackage::FileLineColumn0(trailingPositions_, f, l, c);
+  hubkit6::MessagePackage::FileLineColumn0(trailingPositions_, f, l, c);
 }
 void MessagePackage::DirFileLineColumn2(const char* d, const char* f, int l, int c) {
   DirForm(trailingPositions_, d, f, l, c, "");

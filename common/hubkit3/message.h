@@ -85,10 +85,8 @@ class MessagePackage {
   bool raw_ = false;  // set while PrintAllMessages runs: texts print as they stand
 
  private:
-  void PrintCharacter(char ch, std::ostream& out) const;
   void PrintText(const char* text, std::ostream& out);
   const char* PrintPlaceholder(const char* cursor, std::ostream& out);
-  void PrintPositionList(ArgumentList& list, std::ostream& out);
 
   bool positionsRequested_ = false;
   MessageLevel level_;

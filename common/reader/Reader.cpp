@@ -7,13 +7,13 @@
 // model's recursive walks stay shallow whatever the input.
 #include "common/reader/Reader.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "common/Common.h"
 #include "common/reader/Scanner.h"
+#include "hubkit6/FatalError.h"
 
 namespace common {
 namespace reader {
@@ -106,7 +106,7 @@ class Parser {
   [[noreturn]] void SyntaxError() { scanner.Error(scanner.LastText()); }
   [[noreturn]] void BadNumber(const Token& t) {
     SyntaxErrorLastToken(scanner.inputName.c_str(), t.line, t.text.c_str());
-    std::exit(1);
+    hubkit6::Fail(1);
   }
   Token Expect(int code) {
     if (!Is(code)) SyntaxError();
@@ -165,6 +165,19 @@ class Parser {
   }
   IndexList TableIndexList(int table) {
     return CommaList<IndexList>([&] { return TableIndex(table); });
+  }
+  // "(" TableIndexList ")".
+  IndexList ParenthesizedList(int table) {
+    Expect('(');
+    IndexList list = TableIndexList(table);
+    Expect(')');
+    return list;
+  }
+  // An optional "value:" and its expression (null without one).
+  Expression* OptionalValue() {
+    if (!Is(VALUE)) return nullptr;
+    Take();
+    return ParseExpression(0);
   }
   Expression* ParseExpression(int depth);
   ExpressionList ParseExpressionList(int depth) {
@@ -268,7 +281,7 @@ void Parser::CheckReference(const Reference& r) {
   }
   if (!present) {
     SyntaxErrorLastToken(scanner.inputName.c_str(), r.line, r.text.c_str());
-    std::exit(1);
+    hubkit6::Fail(1);
   }
 }
 
@@ -356,7 +369,7 @@ void Parser::ParseModule() {
   delete[] word;
   if (!accepted) {
     ErrorBadOcVersion();
-    std::exit(1);
+    hubkit6::Fail(1);
   }
   ModuleValueSet& values = ModuleValues();
   values = ModuleValueSet();
@@ -433,59 +446,48 @@ void Parser::ParseInstances() {
   SectionPassed(S_INSTANCES);
 }
 
+// The signal words: the kinds each gives, whether a name follows, then an input-side and
+// an output-side index (both optional).
+struct SignalForm {
+  int code;
+  int kinds;
+  bool named, inputSide, outputSide;
+};
+const SignalForm kSignalForms[] = {
+    {INPUT, GenericSignal::INPUT, true, true, false},
+    {OUTPUT, GenericSignal::OUTPUT, true, false, true},
+    {INPUTOUTPUT, GenericSignal::INPUT | GenericSignal::OUTPUT, true, true, true},
+    {LOCAL, GenericSignal::LOCAL, false, false, false},
+    {EXCEPTION, GenericSignal::EXCEPTION, false, false, false},
+    {SENSOR, GenericSignal::SENSOR, true, false, false},
+    {RETURN, GenericSignal::RETURN, true, true, false},
+};
+
+// The module's signal counts: sensors and inputoutputs count as inputs too.
+void CountSignal(ModuleValueSet& v, int kinds) {
+  if (kinds & (GenericSignal::INPUT | GenericSignal::SENSOR)) ++v.inputs;
+  if (kinds & GenericSignal::OUTPUT) ++v.outputs;
+  if (kinds & GenericSignal::SENSOR) ++v.sensors;
+  if (kinds & GenericSignal::RETURN) ++v.returns;
+  if (kinds & GenericSignal::LOCAL) ++v.locals;
+  if (kinds & GenericSignal::EXCEPTION) ++v.exceptions;
+}
+
 void Parser::ParseSignal(EntryTable* t, int n) {
   Index own(n, lastPredefined_);
-  int kinds = 0;
+  int word = Take().code;
+  const SignalForm* form = nullptr;
+  for (const SignalForm& f : kSignalForms)
+    if (f.code == word) form = &f;
+  if (!form) SyntaxError();
+  int kinds = form->kinds;
+  bool named = form->named;
   std::string name;
-  bool named = true;
   Index inputSide, outputSide;
-  ModuleValueSet& v = ModuleValues();
-  switch (Take().code) {
-    case INPUT:
-      kinds = GenericSignal::INPUT;
-      name = Ident();
-      inputSide = OptIndex();
-      ++v.inputs;
-      break;
-    case OUTPUT:
-      kinds = GenericSignal::OUTPUT;
-      name = Ident();
-      outputSide = OptIndex();
-      ++v.outputs;
-      break;
-    case INPUTOUTPUT:
-      kinds = GenericSignal::INPUT | GenericSignal::OUTPUT;
-      name = Ident();
-      inputSide = OptIndex();
-      outputSide = OptIndex();
-      ++v.inputs;
-      ++v.outputs;
-      break;
-    case LOCAL:
-      kinds = GenericSignal::LOCAL;
-      named = false;
-      ++v.locals;
-      break;
-    case EXCEPTION:
-      kinds = GenericSignal::EXCEPTION;
-      named = false;
-      ++v.exceptions;
-      break;
-    case SENSOR:
-      kinds = GenericSignal::SENSOR;
-      name = Ident();
-      ++v.inputs;
-      ++v.sensors;
-      break;
-    case RETURN:
-      kinds = GenericSignal::RETURN;
-      name = Ident();
-      inputSide = OptIndex();
-      ++v.returns;
-      break;
-    default:
-      SyntaxError();
-  }
+  if (named) name = Ident();
+  if (form->inputSide) inputSide = OptIndex();
+  if (form->outputSide) outputSide = OptIndex();
+  CountSignal(ModuleValues(), kinds);
   int channel;
   Index variable, combination, boolIndex;
   switch (Take().code) {
@@ -527,19 +529,13 @@ void Parser::ParseDeclarations() {
     Index own(n, lastPredefined_);
     std::string name = Ident();
     Index type = TableIndex(TYPES);
-    Expression* value = nullptr;
-    if (Is(VALUE)) {
-      Take();
-      value = ParseExpression(0);
-    }
+    Expression* value = OptionalValue();
     t->Set(n, new Constant(own, name.c_str(), type, value, Pragmas()));
   });
   ParseSection(KW_FUNCTIONS, FUNCTIONS, S_FUNCTIONS, [this](EntryTable* t, int n) {
     Index own(n, lastPredefined_);
     std::string name = Ident();
-    Expect('(');
-    IndexList args = TableIndexList(TYPES);
-    Expect(')');
+    IndexList args = ParenthesizedList(TYPES);
     Expect(':');
     Index result = TableIndex(TYPES);
     t->Set(n, new Function(own, name.c_str(), args, result, Pragmas()));
@@ -548,12 +544,8 @@ void Parser::ParseDeclarations() {
     Index own(n, lastPredefined_);
     bool assignment = Is(ASSIGN_WORD);
     std::string name = assignment ? Take().text : Ident();
-    Expect('(');
-    IndexList refs = TableIndexList(TYPES);
-    Expect(')');
-    Expect('(');
-    IndexList vals = TableIndexList(TYPES);
-    Expect(')');
+    IndexList refs = ParenthesizedList(TYPES);
+    IndexList vals = ParenthesizedList(TYPES);
     t->Set(n, new Procedure(own, name.c_str(), refs, vals, assignment, Pragmas()));
   });
   ParseSection(SIGNALS_KW, SIGNALS, S_SIGNALS,
@@ -565,19 +557,13 @@ void Parser::ParseDeclarations() {
   });
   ParseSection(EXCLUSIONS_KW, EXCLUSIONS, S_EXCLUSIONS, [this](EntryTable* t, int n) {
     Index own(n, lastPredefined_);
-    Expect('(');
-    IndexList signals = TableIndexList(SIGNALS);
-    Expect(')');
+    IndexList signals = ParenthesizedList(SIGNALS);
     t->Set(n, new Exclusion(own, signals, Pragmas()));
   });
   ParseSection(VARIABLES_KW, VARIABLES, S_VARIABLES, [this](EntryTable* t, int n) {
     Index own(n, lastPredefined_);
     Index type = TableIndex(TYPES);
-    Expression* value = nullptr;
-    if (Is(VALUE)) {
-      Take();
-      value = ParseExpression(0);
-    }
+    Expression* value = OptionalValue();
     t->Set(n, new Variable(own, type, value, Pragmas()));
   });
   // Every valued signal takes over the type of its variable.
@@ -591,21 +577,15 @@ void Parser::ParseDeclarations() {
   ParseSection(KW_TASKS, TASKS, S_TASKS, [this](EntryTable* t, int n) {
     Index own(n, lastPredefined_);
     std::string name = Ident();
-    Expect('(');
-    IndexList refs = TableIndexList(TYPES);
-    Expect(')');
-    Expect('(');
-    IndexList vals = TableIndexList(TYPES);
-    Expect(')');
+    IndexList refs = ParenthesizedList(TYPES);
+    IndexList vals = ParenthesizedList(TYPES);
     t->Set(n, new Task(own, name.c_str(), refs, vals, Pragmas()));
   });
   ParseSection(KW_EXECS, EXECS, S_EXECS, [this](EntryTable* t, int n) {
     Index own(n, lastPredefined_);
     Index task = TableIndex(TASKS);
     Index ret = TableIndex(SIGNALS);
-    Expect('(');
-    IndexList refs = TableIndexList(VARIABLES);
-    Expect(')');
+    IndexList refs = ParenthesizedList(VARIABLES);
     Expect('(');
     ExpressionList vals = ParseExpressionList(0);
     Expect(')');
@@ -647,9 +627,7 @@ ActionBody* Parser::ParseActionPart(int depth) {
     }
     case CALL: {
       Index p = TableIndex(PROCEDURES);
-      Expect('(');
-      IndexList refs = TableIndexList(VARIABLES);
-      Expect(')');
+      IndexList refs = ParenthesizedList(VARIABLES);
       Expect('(');
       ExpressionList vals = ParseExpressionList(depth);
       Expect(')');
@@ -922,7 +900,7 @@ void Parser::ParseOcBody() {
     DropPragmas();
     if (count > 0 && !CommonSettings().subDagSupport) {
       SystemErrorCannotHandleSubDags();
-      std::exit(1);
+      hubkit6::Fail(1);
     }
     v.subDags = count;
     if (Is(END)) SyntaxError();
@@ -1274,7 +1252,7 @@ void Parser::ParseNetwork() {
   }
   Take();
   ErrorBadOcVersion();
-  std::exit(1);
+  hubkit6::Fail(1);
 }
 
 }  // namespace

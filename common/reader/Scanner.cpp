@@ -1,10 +1,9 @@
 // Scanner of oc5/ssc5 text.
 #include "common/reader/Scanner.h"
 
-#include <cstdlib>
-
 #include "common/Common.h"
 #include "common/reader/Reader.h"
+#include "hubkit6/FatalError.h"
 
 namespace common {
 namespace reader {
@@ -29,7 +28,7 @@ int Scanner::Get() { return std::getc(in_); }
 
 void Scanner::Error(const std::string& text) {
   SyntaxErrorLastToken(inputName.c_str(), line, text.c_str());
-  std::exit(1);
+  hubkit6::Fail(1);
 }
 
 PragmaList* Scanner::TakePending() {

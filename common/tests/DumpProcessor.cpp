@@ -3,11 +3,11 @@
 // PrintJava writes the construct back in its own syntax, so a dump can be read again.
 #include "common/tests/DumpProcessor.h"
 
-#include <cstdlib>
 #include <iostream>
 #include <string>
 
 #include "common/Common.h"
+#include "hubkit6/FatalError.h"
 
 using namespace common;
 
@@ -587,31 +587,31 @@ void ProcessorEndModule(std::ostream*) {
 // --- emitters ------------------------------------------------------------------------------
 
 namespace {
-[[noreturn]] void Fail(const std::string& text) {
+[[noreturn]] void Stop(const std::string& text) {
   std::cout.flush();
   std::cerr << "ocdump: " << text << std::endl;
-  std::exit(1);
+  hubkit6::Fail(1);
 }
 }  // namespace
 
 void SyntaxErrorLastToken(const char* file, int line, const char* token) {
-  Fail(std::string("syntax error: \"") + file + "\", line " + std::to_string(line) +
+  Stop(std::string("syntax error: \"") + file + "\", line " + std::to_string(line) +
        ": last token \"" + token + "\"");
 }
-void ErrorBadOcVersion() { Fail("bad oc version"); }
-void OptionDirnameMissing() { Fail("usage: -D dirname"); }
-void OptionBasenameMissing() { Fail("usage: -B basename"); }
-void SystemErrorOutOfMemory() { Fail("out of memory"); }
+void ErrorBadOcVersion() { Stop("bad oc version"); }
+void OptionDirnameMissing() { Stop("usage: -D dirname"); }
+void OptionBasenameMissing() { Stop("usage: -B basename"); }
+void SystemErrorOutOfMemory() { Stop("out of memory"); }
 void SystemErrorCannotOpenInputFile(const char* name) {
-  Fail(std::string("cannot open input file: ") + name);
+  Stop(std::string("cannot open input file: ") + name);
 }
 void SystemErrorCannotOpenOutputFile(const char* name) {
-  Fail(std::string("cannot open output file: ") + name);
+  Stop(std::string("cannot open output file: ") + name);
 }
-void SystemErrorCannotHandleSubDags() { Fail("cannot handle sub dags"); }
+void SystemErrorCannotHandleSubDags() { Stop("cannot handle sub dags"); }
 void InternalError(const char* unit, int line, const char* text) {
   (void)line;  // the line of the check moves with every edit; the unit names the place
-  Fail(std::string("internal error: ") + unit + ": " + text);
+  Stop(std::string("internal error: ") + unit + ": " + text);
 }
 void InfoProducingCode(const char* module) {
   std::cerr << "ocdump: producing code for module: " << module << std::endl;

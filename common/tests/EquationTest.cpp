@@ -6,6 +6,7 @@
 
 #include "common/Module.h"
 #include "common/tests/ReadText.h"
+#include "hubkit6/tests/AsProgram.h"
 
 using namespace common;
 
@@ -118,9 +119,12 @@ TEST(Usage, OperandFormsAndSimpleCopies) {
 
 TEST(Usage, OperandNamingAnActEquationIsRefused) {
   ResetSwitches();
-  EXPECT_EXIT(ReadText("ssc5: sequential:\nmodule: m\nactions: 1\n0: present: $0\nend:\n"
-                       "equations: 2 registers: 0 return: $0 $0 halting: $0\n"
-                       "0: act: 0 cond: $1\n1: wire: 0\nend:\nendmodule:\n"),
+  EXPECT_EXIT(hubkit6::AsProgram([&] {
+                ReadText(
+                    "ssc5: sequential:\nmodule: m\nactions: 1\n0: present: $0\nend:\n"
+                    "equations: 2 registers: 0 return: $0 $0 halting: $0\n"
+                    "0: act: 0 cond: $1\n1: wire: 0\nend:\nendmodule:\n");
+              }),
               testing::ExitedWithCode(1), "Equation 1 uses act equation as operand");
 }
 

@@ -7,6 +7,7 @@
 
 #include "common/Module.h"
 #include "common/tests/ReadText.h"
+#include "hubkit6/tests/AsProgram.h"
 
 using namespace common;
 
@@ -26,8 +27,10 @@ TEST(Index, Forms) {
 }
 
 TEST(Index, UndefinedReadAsNumberIsAnInternalError) {
-  EXPECT_EXIT(Index().Num(), testing::ExitedWithCode(1), "internal error: Index.cpp: Index not defined");
-  EXPECT_EXIT(Index().Equals(2, 0), testing::ExitedWithCode(1), "Index not defined");
+  EXPECT_EXIT(hubkit6::AsProgram([&] { Index().Num(); }), testing::ExitedWithCode(1),
+              "internal error: Index.cpp: Index not defined");
+  EXPECT_EXIT(hubkit6::AsProgram([&] { Index().Equals(2, 0); }), testing::ExitedWithCode(1),
+              "Index not defined");
 }
 
 std::string Printed(const IndexList& l, const char* sep = ", ") {
@@ -246,8 +249,8 @@ TEST(Trees, AppendToANonOpenTreeIsAnInternalError) {
   IndexList none;
   TreeContext c;
   NewState leaf(none, 1, c, nullptr);
-  EXPECT_EXIT(leaf.AppendContinuation(nullptr), testing::ExitedWithCode(1),
-              "Cannot append continuation on non open test");
+  EXPECT_EXIT(hubkit6::AsProgram([&] { leaf.AppendContinuation(nullptr); }),
+              testing::ExitedWithCode(1), "Cannot append continuation on non open test");
 }
 
 TEST(Awaited, OnlyTheLastLeafReachesTheState) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/tests/ReadText.h"
+#include "hubkit6/tests/AsProgram.h"
 
 using namespace common;
 
@@ -29,8 +30,9 @@ TEST(Reader, PragmaLengthLimit) {
   std::string fits = "%" + std::string(102397, 'z') + "%";
   EXPECT_NE(ReadText(Module("types: 1\n0: t - - - - " + fits + "\nend:\n")).find(fits), std::string::npos);
   std::string over = "%" + std::string(102398, 'z') + "%";
-  EXPECT_EXIT(ReadText(Module("types: 1\n0: t - - - - " + over + "\nend:\n")),
-              testing::ExitedWithCode(1), "syntax error: \"t.oc\", line 4: last token \"%zzz");
+  EXPECT_EXIT(
+      hubkit6::AsProgram([&] { ReadText(Module("types: 1\n0: t - - - - " + over + "\nend:\n")); }),
+      testing::ExitedWithCode(1), "syntax error: \"t.oc\", line 4: last token \"%zzz");
 }
 
 std::string Nested(int depth) {
@@ -47,7 +49,8 @@ TEST(Reader, ExpressionNestingBound) {
   std::string functions = "\nend:\nfunctions: 1\n0: f ($2) : $2\nend:\n";
   std::string dump = ReadText(Module(decl + Nested(MAX_NESTING_DEPTH) + functions));
   EXPECT_NE(dump.find("value: " + Nested(MAX_NESTING_DEPTH)), std::string::npos);
-  EXPECT_EXIT(ReadText(Module(decl + Nested(MAX_NESTING_DEPTH + 1) + functions)),
+  EXPECT_EXIT(hubkit6::AsProgram(
+                  [&] { ReadText(Module(decl + Nested(MAX_NESTING_DEPTH + 1) + functions)); }),
               testing::ExitedWithCode(1), "syntax error: \"t.oc\", line 4: last token \"#\"");
 }
 
@@ -55,17 +58,23 @@ TEST(Reader, LongAndChainsAndTreesBound) {
   ResetSwitches();
   std::string operands = "0";
   for (int i = 0; i < 5000; ++i) operands += ", 0";
-  EXPECT_EXIT(ReadText("ssc5:\nmodule: m\nequations: 2 registers: 0 return: $0 $0 halting: $0\n"
-                       "0: wire: $1\n1: wire: and: (" + operands + ")\nend:\nendmodule:\n"),
+  EXPECT_EXIT(hubkit6::AsProgram([&] {
+                ReadText(
+                    "ssc5:\nmodule: m\nequations: 2 registers: 0 return: $0 $0 halting: $0\n"
+                    "0: wire: $1\n1: wire: and: (" +
+                    operands + ")\nend:\nendmodule:\n");
+              }),
               testing::ExitedWithCode(1), "syntax error");
   std::string chain;
   for (int i = 0; i < 5000; ++i) chain += "{1} ";
   CommonSettings().subDagSupport = true;
-  EXPECT_EXIT(ReadText(Module("", "0: " + chain + "<0>\n")), testing::ExitedWithCode(1),
-              "syntax error");
+  EXPECT_EXIT(hubkit6::AsProgram([&] { ReadText(Module("", "0: " + chain + "<0>\n")); }),
+              testing::ExitedWithCode(1), "syntax error");
   std::string deep;
   for (int i = 0; i < 5000; ++i) deep += "0 (";
-  EXPECT_EXIT(ReadText(Module("actions: 1\n0: present: $0\nend:\n", "0: " + deep + "\n")),
+  EXPECT_EXIT(hubkit6::AsProgram([&] {
+                ReadText(Module("actions: 1\n0: present: $0\nend:\n", "0: " + deep + "\n"));
+              }),
               testing::ExitedWithCode(1), "syntax error");
   ResetSwitches();
 }

@@ -6,11 +6,12 @@
 
 #include "common/Common.h"
 #include "common/tests/DumpProcessor.h"
+#include "hubkit6/FatalError.h"
 #include "hubkit6/version.h"
 
-using namespace hubkit6;
+namespace {
 
-int main(int argc, char** argv) {
+int RunOcDump(int argc, char** argv) {
   common::Settings& s = common::CommonSettings();
   DumpOptions& d = TheDumpOptions();
   s.outputExtension = "dump";
@@ -26,8 +27,8 @@ int main(int argc, char** argv) {
     else if (!std::strcmp(a, "-refuse")) d.refuseFormat = true;
     else if (!std::strcmp(a, "-out")) s.defaultOutputWanted = true;
   }
-  Information::UseLibrary(common::CommonLibraryName());
-  common::InitializeCommon(argc, argv, "ocdump", "oc5/ssc5 --> dump");
+  hubkit6::Information::UseLibrary(common::CommonLibraryName());
+  if (!common::InitializeCommon(argc, argv, "ocdump", "oc5/ssc5 --> dump")) return 0;
   if (common::DefaultOutput()) SetDumpStream(common::DefaultOutput());
   bool any = false;
   for (int i = 1; i < argc; ++i) {
@@ -48,3 +49,7 @@ int main(int argc, char** argv) {
   }
   return 0;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return hubkit6::RunProgram(RunOcDump, argc, argv); }

@@ -3,11 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "hubkit6/FatalError.h"
 
 using namespace hubkit6;
 
@@ -312,31 +313,34 @@ TEST(ArgumentListTest, IndexedReadsInAnyOrder) {
   EXPECT_STREQ(l[0], "");
 }
 
-// Exit callbacks run after printing, also when the object is silent.
-void ExitOne() {
-  std::cerr.flush();
-  std::exit(1);
-}
+// Exit callbacks run after printing, also when the object is silent; an error
+// package's callback ends the run by throwing the fatal-error type.
+void FailOne() { Fail(1); }
 
-TEST(MessageExit, ErrorCallbackEndsTheProgram) {
+TEST(MessageExit, ErrorCallbackEndsTheRunAfterPrinting) {
   static const char* const texts[] = {"bad #1", nullptr};
-  EXPECT_EXIT(
-      {
-        Message m(PROCESSOR_WEXOR, LEVEL_ERROR, texts, ExitOne);
-        m.Arg("thing");
-        m.Print(1);
-      },
-      testing::ExitedWithCode(1), "\\*\\*\\* wexor: Error #28\\.4\\.1: \n        bad thing\n");
+  Message m(PROCESSOR_WEXOR, LEVEL_ERROR, texts, FailOne);
+  std::ostringstream out;
+  m.SetStream(&out);
+  m.Arg("thing");
+  try {
+    m.Print(1);
+    ADD_FAILURE() << "the callback did not end the run";
+  } catch (const FatalError& error) {
+    EXPECT_EQ(error.Status(), 1);
+  }
+  EXPECT_EQ(out.str(), "*** wexor: Error #28.4.1: \n        bad thing\n");
 }
 
 TEST(MessageExit, SilentObjectStillClearsAndCallsBack) {
-  EXPECT_EXIT(
-      {
-        SimpleMessage m(PROCESSOR_WEXOR, LEVEL_ERROR, "never shown", ExitOne);
-        m.SetStream(nullptr);
-        m.Print(1);
-      },
-      testing::ExitedWithCode(1), "^$");
+  SimpleMessage m(PROCESSOR_WEXOR, LEVEL_ERROR, "#1", FailOne);
+  m.SetStream(nullptr);
+  m.Arg("never shown");
+  EXPECT_THROW(m.Print(1), FatalError);
+  std::ostringstream shown;
+  m.SetStream(&shown);
+  EXPECT_THROW(m.Print(1), FatalError);
+  EXPECT_EQ(shown.str(), "*** wexor: Error #28.4.1: \n        \n");  // the argument went
   static int calls = 0;
   SimpleMessage quiet(PROCESSOR_WEXOR, LEVEL_WARNING, "#1", [] { ++calls; });
   quiet.SetStream(nullptr);

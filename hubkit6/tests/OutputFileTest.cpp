@@ -49,3 +49,24 @@ TEST(OutputFile, WriteErrorIsReportedAtClose) {
   f.Stream() << "cannot be written\n";
   EXPECT_FALSE(f.Close());
 }
+
+// An abandoned file keeps what had reached it (the full buffers), not what is
+// still buffered: the file a program ending on an error leaves behind.
+TEST(OutputFile, AbandonKeepsOnlyWhatWasWritten) {
+  std::string path = TempPath("hubkit6_out_abandon.txt");
+  hubkit6::OutputFile f;
+  ASSERT_TRUE(f.Open(path));
+  f.Stream() << "short";
+  f.Abandon();
+  EXPECT_FALSE(f.IsOpen());
+  EXPECT_EQ(Slurp(path), "");
+  ASSERT_TRUE(f.Open(path));
+  std::string big(10000, 'y');  // more than the buffer holds: its first part is written
+  f.Stream() << big;
+  f.Abandon();
+  std::string kept = Slurp(path);
+  EXPECT_GT(kept.size(), 0u);
+  EXPECT_LT(kept.size(), big.size());
+  EXPECT_EQ(kept, big.substr(0, kept.size()));
+  f.Abandon();  // a closed file: nothing happens
+}

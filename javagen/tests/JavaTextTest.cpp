@@ -1,7 +1,15 @@
-// Identifiers from module names, and the mode chosen by the program name.
+// Identifiers from module names, the mode chosen by the program name, and the
+// output file an error leaves behind.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "hubkit6/FatalError.h"
+#include "hubkit6/tests/AsProgram.h"
 #include "javagen/JavaDriver.h"
+#include "javagen/JavaFiles.h"
 #include "javagen/JavaText.h"
 
 namespace {
@@ -27,8 +35,8 @@ TEST_P(JavaNameTest, AcceptsIdentifiersAndRefusesTheRest) {
   if (c.valid) {
     EXPECT_EQ(javagen::JavaName(c.name, "signal", c.standalone), c.name);
   } else {
-    EXPECT_EXIT(javagen::JavaName(c.name, "signal", c.standalone), testing::ExitedWithCode(1),
-                "cannot be written as a Java identifier");
+    EXPECT_EXIT(hubkit6::AsProgram([&] { javagen::JavaName(c.name, "signal", c.standalone); }),
+                testing::ExitedWithCode(1), "cannot be written as a Java identifier");
   }
 }
 
@@ -56,6 +64,31 @@ TEST(ProgramNameTest, OnlyDravikSelectsSortedEquations) {
   EXPECT_FALSE(javagen::IsSscProgramName("dravik2"));
   EXPECT_FALSE(javagen::IsSscProgramName("/opt/dravik/juvra"));
   EXPECT_FALSE(javagen::IsSscProgramName(""));
+}
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A file that an error leaves on its way to main keeps only what had reached it,
+// as when the run ended in exit(); one closed by its scope is complete.
+TEST(JavaFileTest, AnErrorLeavesTheBufferedTextUnwritten) {
+  std::string path = testing::TempDir() + "javagen_unwound.java";
+  try {
+    javagen::JavaFile file(path);
+    file.Out() << "class Half {";
+    hubkit6::Fail(1);
+  } catch (const hubkit6::FatalError&) {
+  }
+  EXPECT_EQ(Slurp(path), "");
+  {
+    javagen::JavaFile file(path);
+    file.Out() << "class Whole {}";
+  }
+  EXPECT_EQ(Slurp(path), "class Whole {}");
 }
 
 }  // namespace

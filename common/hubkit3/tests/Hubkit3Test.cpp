@@ -7,8 +7,6 @@
 #include "common/hubkit3/message.h"
 #include "hubkit6/version.h"
 
-using namespace hubkit6;
-
 namespace {
 
 struct Case {
@@ -24,8 +22,8 @@ const char* kHead = "*** jomba: Error #29.4.1: \n        ";
 
 class TextMessage : public hubkit3::MessagePackage {
  public:
-  explicit TextMessage(const char* t, MessageLevel level = LEVEL_ERROR)
-      : MessagePackage(PROCESSOR_JOMBA, level, nullptr), text_(t) {}
+  explicit TextMessage(const char* t, hubkit3::MessageLevel level = hubkit6::LEVEL_ERROR)
+      : MessagePackage(hubkit6::PROCESSOR_JOMBA, level, nullptr), text_(t) {}
   const char* GetMessage(int) const override { return text_; }
   void PrintAllMessages(std::ostream&) override {}
 
@@ -99,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Hubkit3Text, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<Case>& i) { return i.param.name; });
 
 TEST(Hubkit3, InformationLevelDropsDollarAndEndOfLine) {
-  TextMessage m("producing $#1", LEVEL_DASH_INFO);
+  TextMessage m("producing $#1", hubkit6::LEVEL_DASH_INFO);
   m.Arg("x");
   std::ostringstream out;
   m.Print(1, out);
@@ -144,8 +142,8 @@ TEST(Hubkit3, PositionCuts) {
 TEST(Hubkit3, CatalogueListingAndRegistry) {
   static const char* const texts[] = {"bad $ #1", "two", nullptr};
   int before = hubkit3::RegisteredPackageCount();
-  hubkit3::Message m(PROCESSOR_JOMBA, LEVEL_SYNTAX_ERROR, texts, nullptr);
-  hubkit3::SimpleMessage s(PROCESSOR_JOMBA, LEVEL_INTERNAL_ERROR, "#1", nullptr);
+  hubkit3::Message m(hubkit6::PROCESSOR_JOMBA, hubkit6::LEVEL_SYNTAX_ERROR, texts, nullptr);
+  hubkit3::SimpleMessage s(hubkit6::PROCESSOR_JOMBA, hubkit6::LEVEL_INTERNAL_ERROR, "#1", nullptr);
   EXPECT_EQ(hubkit3::RegisteredPackageCount(), before + 2);
   std::ostringstream out;
   m.PrintAllMessages(out);
@@ -162,10 +160,10 @@ TEST(Hubkit3, CatalogueListingAndRegistry) {
 }
 
 TEST(Hubkit3, InfoShowsNoHostAndTheLibraryTags) {
-  Information::SetProcessorInformation("jomba", "oc5/ssc5 --> java");
-  Information::UseLibrary("common (p41)");
+  hubkit6::Information::SetProcessorInformation("jomba", "oc5/ssc5 --> java");
+  hubkit6::Information::UseLibrary("common (p41)");
   testing::internal::CaptureStderr();
-  Information::DisplayInfo();
+  hubkit6::Information::DisplayInfo();
   std::string info = testing::internal::GetCapturedStderr();
   EXPECT_NE(info.find("  with librairies: common (p41), hubkit3 (p26)\n"), std::string::npos) << info;
   EXPECT_NE(info.find("      compiled on: PCi586/Linux 2.0.35 i686\n"), std::string::npos) << info;

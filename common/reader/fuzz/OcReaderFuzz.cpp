@@ -1,7 +1,7 @@
 // libFuzzer target of the oc5/ssc5 reader: reads each input through the test
 // processor's hooks (dumping into a discarded stream), with every processor switch on
-// for one half of the inputs. The exit guard, the null stream and the input filter are
-// the reader fuzzers' shared harness.
+// for one half of the inputs. An input the reader refuses ends in hubkit6::FatalError,
+// which the shared harness catches; the null stream and the input filter are shared too.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
