@@ -66,7 +66,6 @@ struct WordBdd {
 class WordBddListTable {
  public:
   explicit WordBddListTable(std::size_t buckets) : buckets_(buckets ? buckets : 1) {}
-  std::size_t GetBucketCount() const { return buckets_.size(); }
 
  protected:
   std::vector<std::vector<WordBdd>> buckets_;

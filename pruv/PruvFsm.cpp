@@ -153,6 +153,7 @@ Tgr_Bdd TgrFsm::ReadInputCareSet(const char* relationFileName) {
                 << " has no corresponding input in the FSM\n"
                 << "*** pruv: incompatible relation file ignored !" << std::endl;
       Tgr_FsmDelete(relationFsm);
+      Tgr_NetworkDelete(relation);
       return care;
     }
   }
@@ -160,6 +161,7 @@ Tgr_Bdd TgrFsm::ReadInputCareSet(const char* relationFileName) {
   Tgr_Bdd image = GetOutputRelationImage(relationFsm, Tgr_BddOne());
   care = Tgr_BddSubst(image, SubstitutionListCreateFromNetworks(GetNetwork(), relation));
   Tgr_FsmDelete(relationFsm);
+  Tgr_NetworkDelete(relation);
   return care;
 }
 

@@ -113,7 +113,6 @@ class TgrFsm : public TgrNetwork {
   // Absent (null) until the reachable states are known.
   const Tgr_Bdd* GetInitialStateBdd() const { return initialStates_ ? &*initialStates_ : nullptr; }
   const Tgr_Bdd* GetStateSpaceBdd() const { return stateSpace_ ? &*stateSpace_ : nullptr; }
-  void SetInitialStateBdd(const Tgr_Bdd& states) { initialStates_ = states; }
   const Tgr_Bdd& GetExitStateBdd() const { return exitStates_; }
   int GetLatchNumber() const { return static_cast<int>(latchRelations_.size()); }
   int GetOutputNumber() const { return static_cast<int>(outputVars_.size()); }
@@ -189,10 +188,8 @@ class PruvFsm : public TgrFsm {
 
   // Minimisation results, absent until computed.
   const Tgr_Bdd* GetEquivalenceBdd() const { return equivalence_ ? &*equivalence_ : nullptr; }
-  void SetEquivalenceBdd(const Tgr_Bdd& e) { equivalence_ = e; }
   // The number of classes of the equivalence relation (cached; -1.0 without one).
   double EquivalenceClassNumber();
-  void SetEquivalenceClassNumber(double count) { classCount_ = count; }
 
   // Minimisation by symbolic bisimulation, writing the quotient as an fc2 file:
   // 0, or 1 when the file could not be created (nothing written then).
@@ -201,11 +198,8 @@ class PruvFsm : public TgrFsm {
   void OperateUserRequest();
   const Tgr_Bdd& UniversalStateRelation();
   void MakeQuotient();
-  const Tgr_Bdd* GetQuotientBdd() const { return quotient_ ? &*quotient_ : nullptr; }
-  const Tgr_Bdd* GetRepresentativeBdd() const { return representatives_ ? &*representatives_ : nullptr; }
   void HideUserOutputList();
   void SetInputNameBddList();
-  const Tgr_LabelList& GetHiddenInputVarList() const { return hiddenInputVars_; }
   int GetVisibleOutputIndex(const Tgr_Vertex* vertex) const;
   void SetVisibleOutputIndex(const Tgr_Vertex* vertex, int index) { visibleOutputs_[vertex] = index; }
   // The latch and output relations generalised-cofactored by the state space

@@ -109,7 +109,10 @@ std::string Error15(const char* signalName) {
 }
 
 // ---------------------------------------------------------- command process
-[[noreturn]] void RunCommandProcess(int argc, char** argv) {
+// The child of the fork is pruv's command process for the rest of its life: it
+// returns its status to main like the program it is (the parent has flushed
+// every stream before the fork, so nothing is written twice).
+int RunCommandProcess(int argc, char** argv) {
   Redirect(comPipe[0], 0, "*** pruv: duplication of stdin failed in command process");
   Redirect(verPipe[1], 1, "*** pruv: duplication of stdout failed in command process");
   std::setbuf(stdout, nullptr);
@@ -130,15 +133,15 @@ std::string Error15(const char* signalName) {
   static std::ostream guiStream(&guiBuffer);
   if (::fcntl(guiPipe[1], F_GETFD) < 0) {
     Complain("*** pruv: Error: can not open GUI pipe");
-    std::exit(1);
+    return 1;
   }
   toGui = &guiStream;
-  Tcl_Main(argc, argv, GraphicChildAppInit);
-  std::exit(0);
+  Tcl_Main(argc, argv, GraphicChildAppInit);  // ends the process through Tcl_Exit
+  return 0;
 }
 
 // ------------------------------------------------------------- GUI process
-[[noreturn]] void RunGuiProcess(const std::string& scriptName, const char* programName) {
+int RunGuiProcess(const std::string& scriptName, const char* programName) {
   ::close(0);
   Redirect(comPipe[1], 1, "*** pruv: duplication of stdout failed in GUI process");
   ::close(comPipe[0]);
@@ -152,8 +155,8 @@ std::string Error15(const char* signalName) {
   static std::string program = programName, script = scriptName;
   static char* words[] = {&program[0], &script[0], nullptr};
   Tcl_Interp* interp = Tcl_CreateInterp();
-  Tk_MainEx(2, words, FatherAppInit, interp);
-  std::exit(0);
+  Tk_MainEx(2, words, FatherAppInit, interp);  // ends the process through Tcl_Exit
+  return 0;
 }
 }  // namespace
 
@@ -167,9 +170,9 @@ int StartPruvGuiMode(int argc, char** argv, const std::string& scriptName) {
   std::fflush(nullptr);
   pid_t pid = ::fork();
   if (pid < 0) pruvErrorHandler.Print(12);
-  if (pid == 0) RunCommandProcess(argc, argv);
+  if (pid == 0) return RunCommandProcess(argc, argv);
   childPid = pid;
-  RunGuiProcess(scriptName, argv[0]);
+  return RunGuiProcess(scriptName, argv[0]);
 }
 
 void PrepareSignalTexts() {
@@ -188,7 +191,8 @@ const char* CrashText(int sig) {
 }
 
 // The handlers allocate nothing and take no lock: they write bytes formatted
-// before they were installed and end the process at once.
+// before they were installed and end the process at once, with _exit, the one
+// way out that is safe in a signal handler.
 void FatalInternalError(int) {
   WriteAll(2, brokenPipeText.data(), brokenPipeText.size());
   ::_exit(1);

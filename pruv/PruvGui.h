@@ -12,7 +12,8 @@
 #include "pruv/PruvTclShell.h"
 
 // Starts GUI mode: the pipes, the fork and both processes. The command process
-// runs the Tcl loop on argv; the GUI process runs Tk on the script. Never returns.
+// runs the Tcl loop on argv; the GUI process runs Tk on the script. Both end
+// through Tcl_Exit; the status is returned only when a process cannot start.
 int StartPruvGuiMode(int argc, char** argv, const std::string& scriptName);
 
 // ------------------------------------------------------------ the GUI process
@@ -35,9 +36,6 @@ int TclGetInfo(ClientData, Tcl_Interp*, int, const char**);
 
 // The version text of get_info.
 std::string GuiInfoText();
-
-// True once a pipe from the command process has reached end of file.
-bool CommandProcessHasEnded();
 
 // --------------------------------------------------------- the command process
 int GraphicChildAppInit(Tcl_Interp* interp);

@@ -30,6 +30,12 @@ Tcl_Channel guiChannel = nullptr;
 Tcl_Channel verChannel = nullptr;
 bool commandProcessEnded = false;
 
+// The bodies of the initialisation and of the channel handlers, each run
+// behind AtTclBoundary.
+int InitializeGuiProcess(Tcl_Interp* interp);
+void ReadGuiLines(ClientData data);
+void ShowVerboseLines(ClientData data);
+
 int Fail(Tcl_Interp* interp, const std::string& text) {
   Tcl_SetObjResult(interp, Tcl_NewStringObj(text.c_str(), static_cast<int>(text.size())));
   return TCL_ERROR;
@@ -42,7 +48,7 @@ Tcl_Channel OpenReadChannel(Tcl_Interp* interp, int fd, Tcl_ChannelProc* handler
   if (!channel) {
     std::fputs(failure, stderr);
     std::fputc('\n', stderr);
-    std::exit(1);
+    hubkit6::Fail(1);
   }
   Tcl_RegisterChannel(interp, channel);
   Tcl_SetChannelOption(interp, channel, "-buffering", "none");
@@ -108,8 +114,6 @@ int EndProgram(Tcl_Interp* interp) {
 }
 }  // namespace
 
-bool CommandProcessHasEnded() { return commandProcessEnded; }
-
 void FatherSetCommunicationChannels(Tcl_Interp* interp) {
   guiChannel = OpenReadChannel(interp, guiPipeReadFd, StdinProc,
                                "*** pruv: can not create channel for GUI input pipe");
@@ -118,6 +122,11 @@ void FatherSetCommunicationChannels(Tcl_Interp* interp) {
 }
 
 int FatherAppInit(Tcl_Interp* interp) {
+  return AtTclBoundary([interp] { return InitializeGuiProcess(interp); });
+}
+
+namespace {
+int InitializeGuiProcess(Tcl_Interp* interp) {
   FatherSetCommunicationChannels(interp);
   if (Tcl_Init(interp) == TCL_ERROR) return TCL_ERROR;
   if (Tk_Init(interp) == TCL_ERROR) return TCL_ERROR;
@@ -127,8 +136,18 @@ int FatherAppInit(Tcl_Interp* interp) {
   Tcl_SetVar2(interp, "blifName", "UnderDevelopment", "0", TCL_GLOBAL_ONLY);
   return TCL_OK;
 }
+}  // namespace
 
 void StdinProc(ClientData data, int) {
+  AtTclBoundary([data] { ReadGuiLines(data); });
+}
+
+void ReadVerboseResult(ClientData data, int) {
+  AtTclBoundary([data] { ShowVerboseLines(data); });
+}
+
+namespace {
+void ReadGuiLines(ClientData data) {
   Tcl_Interp* interp = static_cast<Tcl_Interp*>(data);
   // No nested calls while a line is evaluated (a line may run "update").
   Tcl_CreateChannelHandler(guiChannel, 0, StdinProc, data);
@@ -148,7 +167,7 @@ void StdinProc(ClientData data, int) {
   Tcl_ResetResult(interp);
 }
 
-void ReadVerboseResult(ClientData data, int) {
+void ShowVerboseLines(ClientData data) {
   Tcl_Interp* interp = static_cast<Tcl_Interp*>(data);
   Tcl_CreateChannelHandler(verChannel, 0, ReadVerboseResult, data);
   bool open = ReadLines(verChannel, [interp](const std::string& line) {
@@ -166,6 +185,7 @@ void ReadVerboseResult(ClientData data, int) {
   Tcl_CreateChannelHandler(verChannel, TCL_READABLE, ReadVerboseResult, data);
   Tcl_ResetResult(interp);
 }
+}  // namespace
 
 int TclQuit(ClientData, Tcl_Interp* interp, int argc, const char** argv) {
   if (argc != 1) return Fail(interp, std::string("wrong # args: usage: \"") + argv[0]);

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "hubkit6/FatalError.h"
+
 using namespace hubkit6;
 
 // The report address of the internal-error texts. Inside a catalogue text "@" is a
@@ -128,7 +130,7 @@ const char* const vornekUsageText =
 void ExitHook() {
   std::cout.flush();
   std::fflush(stdout);
-  std::exit(1);
+  Fail(1);
 }
 
 Message pruvErrorHandler(PROCESSOR_PRUV, LEVEL_ERROR, pruvErrorMessages, ExitHook);

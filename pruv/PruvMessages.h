@@ -32,7 +32,8 @@ extern hubkit6::SimpleMessage pruvHelpSyntaxError;
 extern hubkit6::SimpleMessage fsmHelpSyntaxError;
 extern hubkit6::SimpleMessage nuvoHelpSyntaxError;
 
-// Flushes the standard output and ends the program with status 1.
+// Flushes the standard output and ends the program with status 1 (throws
+// hubkit6::FatalError(1) to the program's main).
 [[noreturn]] void ExitHook();
 
 // Error 2 exactly as pruvErrorHandler prints it, formatted at start-up so that the

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <new>
 
+#include "hubkit6/FatalError.h"
 #include "hubkit6/version.h"
 #include "pruv/PruvMessages.h"
 #include "pruv/PruvTclShell.h"
@@ -42,7 +43,7 @@ const char* programName = "pruv";
 
 [[noreturn]] void EndWith(int status) {
   if (!FlushStandardStreams() && status == 0) status = 1;
-  std::exit(status);
+  Fail(status);
 }
 
 [[noreturn]] void ShowInfo() {
@@ -276,7 +277,7 @@ void PruvOutOfStore() {
     text += n;
     left -= static_cast<size_t>(n);
   }
-  ::_exit(1);
+  Fail(1);
 }
 
 bool FlushStandardStreams() {

@@ -43,8 +43,8 @@ void VornekOptionAnalysis(int argc, char** argv);
 // Starts the kit once per process and arms its failure path (error 16).
 void InitializeTgrEnvironment();
 
-// Allocation failure handler: writes error 2 and ends with status 1, without
-// allocating anything.
+// Allocation failure handler: writes error 2 without allocating anything and
+// ends the program with status 1 (hubkit6::FatalError).
 void PruvOutOfStore();
 
 // Path of the GUI script: $PRUV_LIB/pruv-src.tcl, else pruv-src.tcl.
@@ -62,7 +62,8 @@ extern int (*StartGuiMode)(int argc, char** argv, const std::string& scriptName)
 // written to them was lost, after one line on the error stream saying so.
 bool FlushStandardStreams();
 
-// The whole program; returns the exit status (the Tcl shell never returns).
+// The whole program; returns the exit status (the Tcl shell ends the process
+// itself, through Tcl_Exit).
 int PruvMain(int argc, char** argv);
 
 #endif

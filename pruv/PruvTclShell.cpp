@@ -10,13 +10,32 @@
 
 #include "pruv/PruvShell.h"
 
+namespace {
+// Status of a fatal error caught at a Tcl boundary: the process ends with it
+// (Tcl_Exit) as it did when the error ended the program on the spot.
+bool fatalErrorCaught = false;
+
+// Every command of a table runs through this: the row is the client data.
+int GuardedCommand(ClientData data, Tcl_Interp* interp, int argc, const char** argv) {
+  const auto* row = static_cast<const Tcl_UserCommand*>(data);
+  return AtTclBoundary([&] { return row->proc(row->clientData, interp, argc, argv); });
+}
+}  // namespace
+
+void EndAfterFatalError(int status) {
+  fatalErrorCaught = true;
+  Tcl_Exit(status);
+}
+
 int AddTclUserCommands(Tcl_Interp* interp, const Tcl_UserCommand* table) {
   for (const Tcl_UserCommand* row = table; row->name; ++row)
-    Tcl_CreateCommand(interp, row->name, row->proc, row->clientData, row->deleteProc);
+    Tcl_CreateCommand(interp, row->name, GuardedCommand, const_cast<Tcl_UserCommand*>(row),
+                      row->deleteProc);
   return 0;
 }
 
-int ChildAppInit(Tcl_Interp* interp) {
+namespace {
+int InitializeCommandProcess(Tcl_Interp* interp) {
   if (Tcl_Init(interp) == TCL_ERROR) return TCL_ERROR;
   InitializeTgrEnvironment();
   AddTclUserCommands(interp, childNewCommands);
@@ -32,6 +51,11 @@ int ChildAppInit(Tcl_Interp* interp) {
     Tcl_ResetResult(interp);
   }
   return TCL_OK;
+}
+}  // namespace
+
+int ChildAppInit(Tcl_Interp* interp) {
+  return AtTclBoundary([interp] { return InitializeCommandProcess(interp); });
 }
 
 namespace {
@@ -49,8 +73,17 @@ int RecordingPuts(ClientData original, Tcl_Interp* interp, int objc, Tcl_Obj* co
   return code;
 }
 
-void ShellExit(ClientData status) {
+// Tcl's exit procedure of the batch shell: Tcl requires it to end the process
+// and its callers are Tcl's own C frames, which nothing may unwind; so the shell
+// ends the process here, the one place pruv's library does. After a fatal
+// error the program ends as the error always ended it: the standard streams
+// flushed, Tcl's own channels left as they are.
+[[noreturn]] void ShellExit(ClientData status) {
   int code = static_cast<int>(reinterpret_cast<std::intptr_t>(status));
+  if (fatalErrorCaught) {
+    std::fflush(nullptr);
+    std::exit(code);
+  }
   Tcl_Channel out = Tcl_GetStdChannel(TCL_STDOUT);
   bool lost = shellOutputLost || (out != nullptr && Tcl_Flush(out) != TCL_OK);
   if (lost) std::fprintf(stderr, "*** pruv: cannot write the standard output\n");

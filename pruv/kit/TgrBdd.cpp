@@ -191,6 +191,7 @@ Tgr_Bdd::~Tgr_Bdd() { bdd_delref(root_); }
 Tgr_Bdd Tgr_Bdd::FromRoot(int root) {
   Tgr_Bdd b;
   b.root_ = bdd_addref(root);
+  TgrRaisePackageError();
   return b;
 }
 Tgr_Bdd Tgr_Bdd::operator&(const Tgr_Bdd& o) const { return Tgr_BddAnd(*this, o); }

@@ -49,6 +49,9 @@ std::string TgrShown(const std::string& text);
 bool TgrReadWholeFile(FILE* file, std::string& text);
 // Ensures the BDD package runs.
 void TgrEnsureStarted();
+// A package error kept since the package reported it becomes a kit failure
+// (Tgr_TransactionAbort) here, in the kit's own frames; nothing when none.
+void TgrRaisePackageError();
 // The BuDDy variable of a label, placing it first when needed.
 int TgrVar(Tgr_Label label);
 // The label of a BuDDy variable (null for none).

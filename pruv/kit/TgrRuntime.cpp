@@ -7,8 +7,10 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
+
+#include "hubkit6/FatalError.h"
+#include "pruv/kit/TgrInternal.h"
 
 class Tgr_Transaction {
  public:
@@ -35,8 +37,13 @@ double CpuSeconds() {
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
-// Every error of the package is a kit failure.
-void BuddyError(int code) { Tgr_TransactionAbort("BDD package error: %s\n", bdd_errstring(code)); }
+// Every error of the package is a kit failure. The package reports it from its
+// own C code, which nothing may unwind: the first error is kept here and taken
+// up once the package has returned (TgrRaisePackageError).
+int pendingPackageError = 0;
+void BuddyError(int code) {
+  if (pendingPackageError == 0) pendingPackageError = code;
+}
 
 // The package's default hook prints on the standard output; this one only
 // reports when asked to.
@@ -70,7 +77,9 @@ void Tgr_TgrLibInit() {
   bdd_gbc_hook(BuddyGbc);
   bdd_resize_hook(BuddyResize);
   bdd_reorder_hook(BuddyReorder);
-  if (bdd_init(1 << 16, 1 << 14) < 0) Tgr_TransactionAbort("Cannot start the BDD package\n");
+  int started = bdd_init(1 << 16, 1 << 14);
+  TgrRaisePackageError();
+  if (started < 0) Tgr_TransactionAbort("Cannot start the BDD package\n");
   bdd_error_hook(BuddyError);
   bdd_gbc_hook(BuddyGbc);
   bdd_resize_hook(BuddyResize);
@@ -127,7 +136,14 @@ void Tgr_TransactionAbort(const char* format, ...) {
     bdd_disable_reorder();
   }
   if (failureHandler != nullptr) failureHandler();
-  std::exit(1);
+  hubkit6::Fail(1);
+}
+
+void TgrRaisePackageError() {
+  if (pendingPackageError == 0) return;
+  int code = pendingPackageError;
+  pendingPackageError = 0;
+  Tgr_TransactionAbort("BDD package error: %s\n", bdd_errstring(code));
 }
 
 void Tgr_AssertFailed(const char* condition, const char* file, int line) {
@@ -143,6 +159,7 @@ Tgr_SafePointHook safePointHook = nullptr;
 void Tgr_SetSafePointHook(Tgr_SafePointHook hook) { safePointHook = hook; }
 
 void Tgr_SafePoint() {
+  TgrRaisePackageError();
   if (safePointHook) safePointHook();
 }
 void Tgr_TgrStateSetDynamicReordering(int on) { dynamicReordering = on; }

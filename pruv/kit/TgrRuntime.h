@@ -32,9 +32,9 @@ void Tgr_TransactionGetStats(Tgr_Transaction* transaction, Tgr_TransactionStats*
 
 // The failure path. Tgr_TransactionAbort writes its message (printf-style, a
 // literal format of the caller) on the standard output, flushes it and calls the
-// installed handler, which must not return (it exits, or jumps to a point of the
-// caller that is still live). When no handler is installed, or the handler
-// returns, the process ends with status 1.
+// installed handler, which must not return (it throws, or jumps to a point of
+// the caller that is still live). When no handler is installed, or the handler
+// returns, it throws hubkit6::FatalError(1), which ends the program with status 1.
 typedef void (*Tgr_FailureHandler)();
 Tgr_FailureHandler Tgr_SetFailureHandler(Tgr_FailureHandler handler);  // returns the previous one
 [[noreturn]] void Tgr_TransactionAbort(const char* format, ...)

@@ -81,7 +81,7 @@ class InputConditionTest : public testing::Test {
 TEST_F(InputConditionTest, ForcedInputsShapeTheCare) {
   PruvNameList absent{"a"}, present{"b"};
   InputCareSet care(fsm_, absent, present);
-  EXPECT_TRUE(care.GetInputCareSetBdd() == (!Var("a") & Var("b")));
+  EXPECT_TRUE(care.GetInputCareSetBdd() == ((!Var("a")) & Var("b")));
   EXPECT_TRUE(care.IsConsitent());
 }
 
@@ -132,9 +132,9 @@ TEST_F(CycleSetTest, RunsWithoutEndEndInTheRepeatingState) {
 }
 
 TEST_F(CycleSetTest, GuidedSuccessorsSkipAvoidedPairs) {
-  const Tgr_Cbf start(!Var("a") & !Var("b"));
+  const Tgr_Cbf start((!Var("a")) & (!Var("b")));
   EXPECT_TRUE(Tgr_CbfGetEquivalentBdd(GetNextGuidedStateSet(fsm_, start, Tgr_BddZero())) ==
-              (Var("a") & !Var("b")));
+              (Var("a") & (!Var("b"))));
   EXPECT_TRUE(Tgr_CbfTestIsZero(GetNextGuidedStateSet(fsm_, start, Tgr_BddOne())));
 }
 

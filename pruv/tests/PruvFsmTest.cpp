@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "pruv/PruvFsm.h"
@@ -124,7 +125,9 @@ TEST_F(PruvFsmTest, NextStateVariablesAreDistinctPerLatch) {
     for (size_t j = 0; j < 3; ++j) {
       EXPECT_NE(z[i], x[j]);
       EXPECT_NE(z[i], y[j]);
-      if (i != j) EXPECT_NE(y[i], y[j]);
+      if (i != j) {
+        EXPECT_NE(y[i], y[j]);
+      }
     }
   }
   fsm->BuildRegisterAndOutputRelations();
@@ -243,11 +246,15 @@ TEST_F(PruvFsmTest, RelationFiles) {
        4},
       {"fixed.blif", ".model r\n.outputs en\n.names en\n.end\n", "", 1},
   };
+  // The machines borrow their networks: the test frees them, so that a leak
+  // check of this test sees what reading a relation file leaves behind.
+  std::vector<Tgr_Network*> networks;
   for (const auto& r : rows) {
     std::string path = r.content ? Write(r.name, r.content) : dir_ + "/" + r.name;
     testing::internal::CaptureStderr();
     testing::internal::CaptureStdout();
     PruvFsm* fsm = Read(counter, path.c_str());
+    networks.push_back(fsm->GetNetwork());
     fsm->SetReachableInfo();
     testing::internal::GetCapturedStdout();
     std::string err = testing::internal::GetCapturedStderr();
@@ -258,6 +265,9 @@ TEST_F(PruvFsmTest, RelationFiles) {
     EXPECT_EQ(fsm->GetStateSpaceSize(), r.states) << r.name;
     EXPECT_STREQ(fsm->GetRelationFileName(), path.c_str());
   }
+  delete ThePruvFsmPtr;
+  ThePruvFsmPtr = nullptr;
+  for (Tgr_Network* network : networks) Tgr_NetworkDelete(network);
 }
 
 TEST_F(PruvFsmTest, ReachabilityTraceIsWrittenOnce) {

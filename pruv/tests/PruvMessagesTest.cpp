@@ -2,11 +2,13 @@
 // allocation failure handler.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <sstream>
 #include <string>
 
+#include "hubkit6/FatalError.h"
 #include "pruv/PruvMessages.h"
 #include "pruv/PruvShell.h"
 
@@ -141,18 +143,42 @@ TEST(PruvProgress, WholeNumbersPrintInFull) {
 }
 
 TEST(PruvExit, ErrorFlushesStandardOutputThenEndsWithStatusOne) {
-  EXPECT_EXIT(
-      {
-        std::cout << "pending output";
-        pruvErrorHandler.Print(4);
-      },
-      testing::ExitedWithCode(1), "Error #36.4.4: \n        File is missing");
-  EXPECT_EXIT(nuvoHelpSyntaxError.Print(1), testing::ExitedWithCode(1), "--- dulme: Usage: vornek");
+  // As the program's main runs it: the error thrown becomes the status.
+  auto asProgram = [](int (*body)(int, char**)) { std::exit(hubkit6::RunProgram(body, 0, nullptr)); };
+  EXPECT_EXIT(asProgram([](int, char**) {
+                std::cout << "pending output";
+                pruvErrorHandler.Print(4);
+                return 0;
+              }),
+              testing::ExitedWithCode(1), "Error #36.4.4: \n        File is missing");
+  EXPECT_EXIT(asProgram([](int, char**) {
+                nuvoHelpSyntaxError.Print(1);
+                return 0;
+              }),
+              testing::ExitedWithCode(1), "--- dulme: Usage: vornek");
+  // The standard output is flushed before the error leaves.
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  std::cout << "pending output";
+  try {
+    pruvErrorHandler.Print(4);
+    ADD_FAILURE() << "error 4 returned";
+  } catch (const hubkit6::FatalError& error) {
+    EXPECT_EQ(error.Status(), 1);
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "pending output");
+  testing::internal::GetCapturedStderr();
 }
 
 TEST(PruvExit, OutOfMemoryWritesThePreformattedError) {
   EXPECT_STREQ(OutOfMemoryText(), "*** pruv: Error #36.4.2: \n        Out of memory\n");
-  EXPECT_EXIT(PruvOutOfStore(), testing::ExitedWithCode(1),
+  EXPECT_EXIT(std::exit(hubkit6::RunProgram(
+                  [](int, char**) {
+                    PruvOutOfStore();
+                    return 0;
+                  },
+                  0, nullptr)),
+              testing::ExitedWithCode(1),
               "^\\*\\*\\* pruv: Error #36.4.2: \n        Out of memory\n$");
 }
 

@@ -62,7 +62,7 @@ const BinaryCase kBinary[] = {
     {"Equiv", Tgr_BddEquiv, [](uint64_t a, uint64_t b) { return ~(a ^ b); }},
     {"NotFirst", [](const Tgr_Bdd& a, const Tgr_Bdd&) { return Tgr_BddNot(a); },
      [](uint64_t a, uint64_t) { return ~a; }},
-    {"Operators", [](const Tgr_Bdd& a, const Tgr_Bdd& b) { return (a & !b) | (!a & b); },
+    {"Operators", [](const Tgr_Bdd& a, const Tgr_Bdd& b) { return (a & (!b)) | ((!a) & b); },
      [](uint64_t a, uint64_t b) { return a ^ b; }},
 };
 
@@ -405,7 +405,9 @@ TEST_F(BddTest, EnumerationGivesOrderedDisjointCover) {
       previous = key;
     }
     EXPECT_EQ(cover, f);
-    if (f != 0) EXPECT_EQ(Tgr_BddGetOnsetCube(space.FromTable(f)), c.cubes.front());
+    if (f != 0) {
+      EXPECT_EQ(Tgr_BddGetOnsetCube(space.FromTable(f)), c.cubes.front());
+    }
   }
   Collected first;
   first.stopAfter = 1;

@@ -29,18 +29,26 @@ TEST_F(RuntimeTest, AbortPrintsItsMessageThenRunsTheHandler) {
 }
 
 TEST_F(RuntimeTest, AbortWithoutHandlerOrWithAReturningOneEndsWithStatusOne) {
-  EXPECT_EXIT(
-      {
-        Tgr_SetFailureHandler(nullptr);
-        Tgr_TransactionAbort("stop\n");
-      },
-      testing::ExitedWithCode(1), "");
-  EXPECT_EXIT(
-      {
-        Tgr_SetFailureHandler([] {});
-        Tgr_TransactionAbort("stop\n");
-      },
-      testing::ExitedWithCode(1), "");
+  EXPECT_EXIT(ExitAsProgram([] {
+                Tgr_SetFailureHandler(nullptr);
+                Tgr_TransactionAbort("stop\n");
+              }),
+              testing::ExitedWithCode(1), "");
+  EXPECT_EXIT(ExitAsProgram([] {
+                Tgr_SetFailureHandler([] {});
+                Tgr_TransactionAbort("stop\n");
+              }),
+              testing::ExitedWithCode(1), "");
+  // The status travels as the fatal-error type, for the program's main to return.
+  Tgr_FailureHandler previous = Tgr_SetFailureHandler(nullptr);
+  testing::internal::CaptureStderr();
+  try {
+    Tgr_TransactionAbort("stop\n");
+  } catch (const hubkit6::FatalError& error) {
+    EXPECT_EQ(error.Status(), 1);
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "stop\n");
+  Tgr_SetFailureHandler(previous);
 }
 
 TEST_F(RuntimeTest, KitAssertionsAndPackageErrorsTakeTheFailurePath) {
