@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "hubkit6/FatalError.h"
+
 namespace hadel {
 
 const DCTokenRow Keywords[] = {
@@ -57,7 +59,7 @@ void DCLexer::lexical_error(const std::string& message) const {
   std::string text = "lexical error : " + message;
   std::fwrite(text.data(), 1, text.size(), stderr);
   std::fflush(nullptr);
-  std::exit(1);
+  hubkit6::Fail(1);
 }
 
 void DCLexer::unknown_char(int c) const {

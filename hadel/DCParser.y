@@ -13,6 +13,7 @@
 
 %code {
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "hadel/DCPackage.h"
@@ -24,6 +25,12 @@
 #define YYINITDEPTH 500
 #define YYMAXDEPTH 300000
 
+// A fatal error of an action or of the scanner unwinds through the parser (a
+// C++ function, whose values are plain unions), skipping its own clean-up:
+// the stack it grew into is therefore kept in the state, for dc_parse to free.
+#define YYMALLOC(size) grow_parser_stack(st, size)
+#define YYFREE(stack) free_parser_stack(st, stack)
+
 using namespace hadel;
 
 static int hadeldc_lex(HADELDC_STYPE* lval, DCReaderState& st);
@@ -34,6 +41,14 @@ static void hadeldc_error(DCReaderState& st, const char* message);
 static DCIndex usr(long n) { return DCIndex::usr_index(static_cast<int>(n)); }
 static DCIndex predef(long n) { return DCIndex::predef_index(static_cast<int>(n)); }
 static DCIndex ref(int32_t raw) { return DCIndex::from_value(raw); }
+static void* grow_parser_stack(DCReaderState& st, size_t size) {
+  st.parser_stack = std::malloc(size);
+  return st.parser_stack;
+}
+static void free_parser_stack(DCReaderState& st, void* stack) {
+  if (stack == st.parser_stack) st.parser_stack = nullptr;
+  std::free(stack);
+}
 }
 
 %union {

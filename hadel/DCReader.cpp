@@ -1,6 +1,7 @@
 // Entry points of the dc reader.
 #include "hadel/DCReader.h"
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -24,7 +25,13 @@ DCPackage* dc_parse(FILE* file) {
   DCLexer lexer(file, symbol_tables().back().get());
   DCReaderState st{&lexer};
   global_pragmas = nullptr;
-  int status = hadeldc_parse(st);
+  int status;
+  try {
+    status = hadeldc_parse(st);
+  } catch (...) {
+    std::free(st.parser_stack);
+    throw;
+  }
   global_pragmas = st.global_pragmas;
   return status == 0 ? st.package : nullptr;
 }

@@ -14,6 +14,7 @@ struct DCReaderState {
   DCRecordType* record = nullptr;     // the record type being read
   DCPragma* global_pragmas = nullptr;  // pragmas at the head of the file
   bool in_assertions = false;         // def entries go to the assertion table
+  void* parser_stack = nullptr;       // the stack the parser grew into, while it lives
 };
 
 }  // namespace hadel

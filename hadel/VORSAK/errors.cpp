@@ -2,8 +2,9 @@
 #include "hadel/VORSAK/errors.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <iostream>
+
+#include "hubkit6/FatalError.h"
 
 namespace vorsak {
 
@@ -14,10 +15,12 @@ int nb_global_error = 0;
 
 void put(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stderr); }
 
+// The message is out; what the program wrote before it goes out too, and the
+// program's main ends with status 1.
 [[noreturn]] void stop() {
   std::cout.flush();
   std::fflush(nullptr);
-  std::exit(1);
+  hubkit6::Fail(1);
 }
 }  // namespace
 

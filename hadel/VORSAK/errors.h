@@ -8,10 +8,11 @@
 namespace vorsak {
 
 // Writes "<tool name> Error :", a newline, the message and a newline on the
-// standard error stream, then exits with status 1.
+// standard error stream, then ends the program with status 1 (throws
+// hubkit6::FatalError).
 [[noreturn]] void Error(const std::string& message);
 // Writes "Sorry, Internal Error :", a newline, the message and a newline on the
-// standard error stream, then exits with status 1.
+// standard error stream, then ends the program with status 1 as Error does.
 [[noreturn]] void IError(const std::string& message);
 // As Error with "Warning"; the program goes on.
 void Warning(const std::string& message);
@@ -23,7 +24,7 @@ int Verbose(const std::string& message);  // prints while verbose; returns the m
 int Verbose();
 void GError(const std::string& message);  // prints and counts the error
 int GErrorCount();
-void GErrorRecover();  // exits with status 1 when errors were counted
+void GErrorRecover();  // ends the program with status 1 when errors were counted
 
 }  // namespace vorsak
 

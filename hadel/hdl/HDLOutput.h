@@ -1,5 +1,5 @@
-// The output file of one package. A file that printing abandons through an
-// error exit is removed, so that no half-written module is ever left behind.
+// The output file of one package. A file that printing abandons through a
+// fatal error is removed, so that no half-written module is ever left behind.
 #ifndef HADEL_HDL_HDLOUTPUT_H
 #define HADEL_HDL_HDLOUTPUT_H
 
@@ -15,6 +15,8 @@ class HDLOutput {
   // Creates or truncates path with permission 0664; a failure ends the program
   // with "<who>: can't open<path>".
   HDLOutput(const std::string& path, const std::string& who);
+  // Removes the file unless Close() kept it: an error unwinds through here.
+  ~HDLOutput();
   HDLOutput(const HDLOutput&) = delete;
   HDLOutput& operator=(const HDLOutput&) = delete;
 
@@ -26,6 +28,7 @@ class HDLOutput {
  private:
   hubkit6::OutputFile file_;
   std::string who_;
+  bool kept_ = false;
 };
 
 }  // namespace hadel

@@ -3,8 +3,8 @@
 
 #include <pthread.h>
 
-#include <cstdlib>
 #include <cstring>
+#include <exception>
 
 #include "hadel/DCReader.h"
 #include "hadel/VORSAK/errors.h"
@@ -18,7 +18,7 @@ using vorsak::Error;
 
 HDLPrinter* gHDLPrinter = nullptr;
 
-void HDLPrinter::analyseOptions(int argc, char** argv) {
+bool HDLPrinter::analyseOptions(int argc, char** argv) {
   Information::SetProcessorInformation("hadel", "dc->hdl");
   auto width = [&](VERILOGInteger w) {
     if (verilog_integer_flag_) Error("'HDLPrinter::analyse options' :  integer size yet set\n");
@@ -46,12 +46,13 @@ void HDLPrinter::analyseOptions(int argc, char** argv) {
       setBasename(argv[++i]);
     } else if (std::strcmp(a, "-info") == 0) {
       Information::DisplayInfo();
-      std::exit(0);
+      return false;
     } else if (std::strcmp(a, "-version") == 0) {
       Information::DisplayVersion();
-      std::exit(0);
+      return false;
     }
   }
+  return true;
 }
 
 void HDLPrinter::parse() {
@@ -95,31 +96,41 @@ constexpr size_t kStackBytes = size_t{1} << 30;
 struct Run {
   int argc;
   char** argv;
-  int status;
+  int status = 0;
+  std::exception_ptr error;  // what ended the run, for the joiner to rethrow
 };
 
 void* runThread(void* p) {
   Run* run = static_cast<Run*>(p);
-  run->status = runHadel(run->argc, run->argv);
+  // Nothing unwinds out of a thread's entry: a fatal error (or any other
+  // exception) goes to the joiner.
+  try {
+    run->status = runHadel(run->argc, run->argv);
+  } catch (...) {
+    run->error = std::current_exception();
+  }
   return nullptr;
 }
 }  // namespace
 
 int hadelMain(int argc, char** argv) {
-  Run run{argc, argv, 0};
+  Run run{argc, argv, 0, nullptr};
   pthread_attr_t attr;
   pthread_t thread;
-  if (pthread_attr_init(&attr) != 0 || pthread_attr_setstacksize(&attr, kStackBytes) != 0 ||
-      pthread_create(&thread, &attr, runThread, &run) != 0)
-    return runHadel(argc, argv);  // no thread: the deepest nestings may not fit
+  if (pthread_attr_init(&attr) != 0) return runHadel(argc, argv);  // no thread: the deepest nestings may not fit
+  bool started = pthread_attr_setstacksize(&attr, kStackBytes) == 0 &&
+                 pthread_create(&thread, &attr, runThread, &run) == 0;
+  pthread_attr_destroy(&attr);
+  if (!started) return runHadel(argc, argv);
   pthread_join(thread, nullptr);
+  if (run.error) std::rethrow_exception(run.error);
   return run.status;
 }
 
 namespace {
 int runHadel(int argc, char** argv) {
   gHDLPrinter = new HDLPrinter;
-  gHDLPrinter->analyseOptions(argc, argv);
+  if (!gHDLPrinter->analyseOptions(argc, argv)) return 0;  // "-info" or "-version"
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "-B") == 0) {
       ++i;  // and its name

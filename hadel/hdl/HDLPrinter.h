@@ -14,9 +14,9 @@ enum VERILOGInteger { HUIT = 0, SEIZE = 1, TRENTEDEUX = 2 };
 
 class HDLPrinter {
  public:
-  // Handles every option in argument order; "-info" and "-version" end the
-  // program when they are reached.
-  void analyseOptions(int argc, char** argv);
+  // Handles every option in argument order. False when "-info" or "-version"
+  // was reached: the program then ends with status 0.
+  bool analyseOptions(int argc, char** argv);
   void parse();  // reads srcfile_ into package_
   void printHdlCode();
   void printVerilog();
@@ -55,7 +55,7 @@ class HDLPrinter {
 extern HDLPrinter* gHDLPrinter;
 
 // The program: options, then every input file in argument order. Returns the
-// exit status.
+// exit status; a fatal error comes out as hubkit6::FatalError.
 int hadelMain(int argc, char** argv);
 
 // Writes the file of package and then those of the packages read before it.

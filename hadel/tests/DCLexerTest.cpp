@@ -3,6 +3,7 @@
 #include "hadel/DCLexer.h"
 
 #include "hadel/tests/TestText.h"
+#include "hadel/VORSAK/tests/FatalText.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@
 
 using hadel::DCLexer;
 using testing::Eq;
-using testing::ExitedWithCode;
+using vorsak::FatalText;
 
 namespace {
 
@@ -104,7 +105,7 @@ const ErrorRow kErrorRows[] = {
 
 TEST(DCLexer, LexicalErrorsEndWithStatusOne) {
   for (const ErrorRow& r : kErrorRows)
-    EXPECT_EXIT(tokens(r.text), ExitedWithCode(1), Eq(r.stderr_text)) << r.text.substr(0, 20);
+    EXPECT_THAT(FatalText([&] { tokens(r.text); }), Eq(r.stderr_text)) << r.text.substr(0, 20);
 }
 
 TEST(DCLexer, LargestIndexAndLineCount) {

@@ -1,6 +1,7 @@
 // The dc model: references, pragma lists, list cells, name queries, predefined
 // tables, records, node layout and flow types.
 #include "hadel/tests/TestText.h"
+#include "hadel/VORSAK/tests/FatalText.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@
 
 using namespace hadel;
 using testing::Eq;
-using testing::ExitedWithCode;
+using vorsak::FatalText;
 
 namespace {
 
@@ -185,7 +186,7 @@ TEST(DCPackage, InternalErrorsOfQueries) {
       {[](const DCPackage& q) { return q.get_function_name(DCIndex::usr_index(3)); },
        "  Error :\nDCPackage::get_function_def : index '3' out of bounds\n\n"},
   };
-  for (const Row& r : rows) EXPECT_EXIT(r.call(p), ExitedWithCode(1), Eq(r.stderr_text));
+  for (const Row& r : rows) EXPECT_THAT(FatalText([&] { r.call(p); }), Eq(r.stderr_text));
 }
 
 TEST(DCPackage, UserNamesAndUnfilledPositions) {
@@ -215,8 +216,8 @@ TEST(DCRecordType, FieldsNotGivenStayEmpty) {
   EXPECT_STREQ(r.get_field_name(2), "");
   EXPECT_EQ(r.get_field_type(0).is_usr(), 0);
   EXPECT_EQ(r.get_field_type(1).is_predef(), 1);
-  EXPECT_EXIT(r.get_field_name(3), ExitedWithCode(1), Eq("Sorry, Internal Error :\nBad field name access\n"));
-  EXPECT_EXIT(r.get_field_type(-1), ExitedWithCode(1), Eq("Sorry, Internal Error :\nBad field type access\n"));
+  EXPECT_THAT(FatalText([&] { r.get_field_name(3); }), Eq("Sorry, Internal Error :\nBad field name access\n"));
+  EXPECT_THAT(FatalText([&] { r.get_field_type(-1); }), Eq("Sorry, Internal Error :\nBad field type access\n"));
 }
 
 TEST(DCGivenNode, GroupPositions) {
@@ -251,15 +252,13 @@ TEST(DCGivenNode, ExternAndDefinitionCursor) {
   n.copy_def_entry(2, n.get_def_table()[0]);
   EXPECT_EQ(n.get_def_table()[2].get_index(), 2);
   EXPECT_EQ(n.get_def_table()[2].get_def(), n.get_def_table()[0].get_def());
-  EXPECT_EXIT(n.copy_def_entry(0, n.get_def_table()[0]), ExitedWithCode(1),
-              Eq("  Error :\nDCGivenNode::copy_def_entry : index '0' defined twice\n\n"));
+  EXPECT_THAT(FatalText([&] { n.copy_def_entry(0, n.get_def_table()[0]); }), Eq("  Error :\nDCGivenNode::copy_def_entry : index '0' defined twice\n\n"));
   EXPECT_EQ(n.succ_def_table_index(), 0);
   EXPECT_EQ(n.succ_def_table_index(), 1);
   EXPECT_EQ(n.get_def_table_index(), 2);
   EXPECT_EQ(n.getFlowEntry(0).getFlowName(), "FLOW_0");
-  EXPECT_EXIT(n.get_flow_name(1), ExitedWithCode(1), Eq("  Error :\nDCGivenNode::get_flow_name : index '1' out of bounds\n\n"));
-  EXPECT_EXIT(n.get_default_value(-1), ExitedWithCode(1),
-              Eq("  Error :\nDCGivenNode::get_default_value : index '-1' out of bounds\n\n"));
+  EXPECT_THAT(FatalText([&] { n.get_flow_name(1); }), Eq("  Error :\nDCGivenNode::get_flow_name : index '1' out of bounds\n\n"));
+  EXPECT_THAT(FatalText([&] { n.get_default_value(-1); }), Eq("  Error :\nDCGivenNode::get_default_value : index '-1' out of bounds\n\n"));
 }
 
 TEST(DCExp, ActivationQueries) {
@@ -278,13 +277,10 @@ TEST(DCExp, ActivationQueries) {
   EXPECT_TRUE(DCExp::new_call(DCIndex::predef_index(0), nullptr, nullptr)->isIf());
   EXPECT_FALSE(DCExp::new_call(DCIndex::usr_index(0), nullptr, nullptr)->isIf());
   DCExp* field = DCExp::new_flow_ref(new DCFieldAccess(new DCFlowAccess(0, nullptr), 1, nullptr));
-  EXPECT_EXIT(field->getFlowEntry(nullptr), ExitedWithCode(1),
-              Eq("Sorry, Internal Error :\nDCExp::getFlowEntry: not a flow reference expression\n\n"));
+  EXPECT_THAT(FatalText([&] { field->getFlowEntry(nullptr); }), Eq("Sorry, Internal Error :\nDCExp::getFlowEntry: not a flow reference expression\n\n"));
   DCFlowAccess plain(0, nullptr);
-  EXPECT_EXIT(plain.getFlowEntry(nullptr), ExitedWithCode(1),
-              Eq("Sorry, Internal Error :\nDCFlowAccess::get_flow_entry needs a node\n\n"));
-  EXPECT_EXIT(plain.get_flow_type(nullptr, nullptr, nullptr), ExitedWithCode(1),
-              Eq("Sorry, Internal Error :\nDCFlowAccess::get_flow_type need a node\n\n"));
+  EXPECT_THAT(FatalText([&] { plain.getFlowEntry(nullptr); }), Eq("Sorry, Internal Error :\nDCFlowAccess::get_flow_entry needs a node\n\n"));
+  EXPECT_THAT(FatalText([&] { plain.get_flow_type(nullptr, nullptr, nullptr); }), Eq("Sorry, Internal Error :\nDCFlowAccess::get_flow_type need a node\n\n"));
 }
 
 // Types: 0 record of field 0 (type 0 itself) and field 1 (type 1), 1 array of Integer.
@@ -317,9 +313,8 @@ TEST(DCFlowRef, TypesOfAccesses) {
       {new DCFieldAccess(new DCFlowAccess(1, nullptr), 0, nullptr),
        "Sorry, Internal Error :\nget_type_def for predef type !!!\n\n"},
   };
-  for (const Row& r : rows) EXPECT_EXIT(r.ref->get_flow_type(p, n, nullptr), ExitedWithCode(1), Eq(r.stderr_text));
-  EXPECT_EXIT(DCFieldAccess(f1, 0, nullptr).get_field_name(p, n, nullptr), ExitedWithCode(1),
-              Eq("Sorry, Internal Error :\nget_field_name: not record !\n\n"));
+  for (const Row& r : rows) EXPECT_THAT(FatalText([&] { r.ref->get_flow_type(p, n, nullptr); }), Eq(r.stderr_text));
+  EXPECT_THAT(FatalText([&] { DCFieldAccess(f1, 0, nullptr).get_field_name(p, n, nullptr); }), Eq("Sorry, Internal Error :\nget_field_name: not record !\n\n"));
 }
 
 TEST(DCFlowRef, LongAccessChainsNeedNoDeepRecursion) {

@@ -3,6 +3,7 @@
 #include "hadel/DCReader.h"
 
 #include "hadel/tests/TestText.h"
+#include "hadel/VORSAK/tests/FatalText.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@
 
 using namespace hadel;
 using testing::Eq;
-using testing::ExitedWithCode;
+using vorsak::FatalText;
 
 namespace {
 
@@ -312,7 +313,7 @@ const FatalRow kFatalRows[] = {
 class FatalErrors : public testing::TestWithParam<FatalRow> {};
 
 TEST_P(FatalErrors, EndTheProgramWithStatusOne) {
-  EXPECT_EXIT(parse(GetParam().text), ExitedWithCode(1), Eq(GetParam().stderr_text));
+  EXPECT_THAT(FatalText([&] { parse(GetParam().text); }), Eq(GetParam().stderr_text));
 }
 
 INSTANTIATE_TEST_SUITE_P(DCReader, FatalErrors, testing::ValuesIn(kFatalRows),

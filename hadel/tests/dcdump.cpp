@@ -7,8 +7,10 @@
 #include "hadel/DCReader.h"
 #include "hadel/VORSAK/errors.h"
 #include "hadel/tests/DCDump.h"
+#include "hubkit6/FatalError.h"
 
-int main(int argc, char** argv) {
+namespace {
+int DumpFiles(int argc, char** argv) {
   bool lex = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "-lex") == 0) {
@@ -28,3 +30,6 @@ int main(int argc, char** argv) {
   }
   return 0;
 }
+}  // namespace
+
+int main(int argc, char** argv) { return hubkit6::RunProgram(DumpFiles, argc, argv); }

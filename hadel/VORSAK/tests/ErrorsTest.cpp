@@ -5,9 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "hadel/VORSAK/args.h"
+#include "hadel/VORSAK/tests/FatalText.h"
 
 using testing::Eq;
-using testing::ExitedWithCode;
+using vorsak::FatalText;
 
 TEST(Errors, ErrorAndInternalErrorTexts) {
   struct Row {
@@ -21,7 +22,7 @@ TEST(Errors, ErrorAndInternalErrorTexts) {
       {vorsak::Error, "%s%n", "  Error :\n%s%n\n"},
       {vorsak::IError, "lost\n", "Sorry, Internal Error :\nlost\n\n"},
   };
-  for (const Row& r : rows) EXPECT_EXIT(r.call(r.message), ExitedWithCode(1), Eq(r.stderr_text)) << r.message;
+  for (const Row& r : rows) EXPECT_THAT(FatalText([&] { r.call(r.message); }), Eq(r.stderr_text)) << r.message;
 }
 
 TEST(Errors, WarningGoesOnAndGErrorsStopTogether) {
@@ -30,7 +31,7 @@ TEST(Errors, WarningGoesOnAndGErrorsStopTogether) {
   vorsak::GError("first\n");
   vorsak::GError("second\n");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "  Warning :\nw\n\nfirst\nsecond\n");
-  EXPECT_EXIT(vorsak::GErrorRecover(), ExitedWithCode(1), Eq("*** 2 Errors stop\n"));
+  EXPECT_THAT(FatalText([&] { vorsak::GErrorRecover(); }), Eq("*** 2 Errors stop\n"));
 }
 
 TEST(Errors, VerboseOnlyAfterVerboseMode) {

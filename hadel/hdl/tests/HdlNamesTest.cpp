@@ -9,9 +9,12 @@
 #include "hadel/hdl/HDLLiteral.h"
 #include "hadel/hdl/HDLNames.h"
 #include "hadel/hdl/Hadel.h"
+#include "hadel/VORSAK/tests/FatalText.h"
 
 namespace hadel {
 namespace {
+
+using vorsak::FatalText;
 
 struct TextCase {
   const char* in;
@@ -144,8 +147,7 @@ TEST(HadelAnalysis, FieldAccessOnTheRightIsAnInternalError) {
       " definitions: 1 0: equ: 1 0.0 at: @$1 ; end: end: endpackage:";
   DCPackage* p = parseText(text);
   ASSERT_NE(p, nullptr);
-  EXPECT_EXIT(computeHadel(p, firstNode(p)), testing::ExitedWithCode(1),
-              "Sorry, Internal Error :\nDCExp::computeInFlow: not a flow reference expression");
+  EXPECT_THAT(FatalText([&] { computeHadel(p, firstNode(p)); }), testing::ContainsRegex("Sorry, Internal Error :\nDCExp::computeInFlow: not a flow reference expression"));
 }
 
 }  // namespace
