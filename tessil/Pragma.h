@@ -49,7 +49,6 @@ class SourceRefPragma : public Pragma {
   int X() const { return _x; }
   int Y() const { return _y; }
   int Z() const { return _z; }
-  int IsEnd() const { return _end; }
   void Print(std::ostream& os) const override;
   Pragma* Clone() const override;
 
