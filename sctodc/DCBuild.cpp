@@ -1,7 +1,7 @@
 // Operator factories and flow names of the translation.
 #include "sctodc/DCBuild.h"
 
-namespace tolva {
+namespace sctodc {
 
 namespace {
 DCExprPtr Call(int function, std::vector<DCExprPtr> args) {
@@ -65,4 +65,4 @@ std::string notFlowName(const std::string& ident) { return "Not_" + ident; }
 
 std::string importFileName(const std::string& module) { return module + ".import.lus"; }
 
-}  // namespace tolva
+}  // namespace sctodc

@@ -7,7 +7,7 @@
 
 #include "sctodc/DCModel.h"
 
-namespace tolva {
+namespace sctodc {
 
 DCExprPtr makeTrue();
 DCExprPtr makeFalse();
@@ -39,6 +39,6 @@ std::string importFileName(const std::string& module);
 constexpr const char* kBootRegisterName = "BOOT_REGISTER";
 constexpr const char* kDefaultBaseName = "tolva_out";
 
-}  // namespace tolva
+}  // namespace sctodc
 
 #endif

@@ -5,7 +5,7 @@
 
 #include <ostream>
 
-namespace tolva {
+namespace sctodc {
 
 class DCLayout {
  public:
@@ -33,6 +33,6 @@ class DCLayout {
   int indentation_ = 0;
 };
 
-}  // namespace tolva
+}  // namespace sctodc
 
 #endif

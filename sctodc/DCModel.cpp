@@ -7,7 +7,7 @@
 
 #include "sctodc/TolvaMessages.h"
 
-namespace tolva {
+namespace sctodc {
 
 void DCIndex::print(std::ostream& out) const {
   switch (kind_) {
@@ -392,4 +392,4 @@ std::string stringFunctionName(const std::string& text, int number) {
   return "str__" + std::to_string(number);
 }
 
-}  // namespace tolva
+}  // namespace sctodc

@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace tolva {
+namespace sctodc {
 
 class DCFlow;
 class DCLayout;
@@ -528,7 +528,6 @@ class DCPackage {
   void addDependence(const DCFlow* flow, std::vector<int> nets);
   const std::vector<DCDependence>& dependences() const { return dependences_; }
   void setNodePragmas(SinglePragmaList pragmas) { nodePragmas_ = std::move(pragmas); }
-  const SinglePragmaList& nodePragmas() const { return nodePragmas_; }
 
   void addConstant(DCConstantDecl decl) { constants_.push_back(std::move(decl)); }
   void addFunction(DCFunctionDecl decl) { functionDecls_.push_back(std::move(decl)); }
@@ -577,6 +576,6 @@ std::string stringFunctionName(const std::string& text, int number);
 // Writes the Lustre declaration of the package's node as an imported node.
 void printLustreImport(std::ostream& out, const DCPackage& package);
 
-}  // namespace tolva
+}  // namespace sctodc
 
 #endif

@@ -6,7 +6,7 @@
 #include "sctodc/DCModel.h"
 #include "sctodc/TolvaMessages.h"
 
-namespace tolva {
+namespace sctodc {
 
 void DCLayout::printIndent() {
   for (int i = 0; i < indentation_; ++i) out() << ' ';
@@ -322,4 +322,4 @@ void printLustreImport(std::ostream& out, const DCPackage& package) {
   out << ");\nimported;";
 }
 
-}  // namespace tolva
+}  // namespace sctodc

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "hubkit6/FatalError.h"
 #include "hubkit6/version.h"
 #include "sctodc/DCBuild.h"
 #include "sctodc/TolvaMessages.h"
@@ -14,15 +15,11 @@
 
 using namespace hubkit6;
 
-namespace tolva {
+namespace sctodc {
 
 DCPrinter* gDCPrinter = nullptr;
 
 namespace {
-void CloseOutputsHook() {
-  if (gDCPrinter) gDCPrinter->closeAll();
-}
-
 bool SameFile(const std::string& a, const std::string& b) {
   if (a == b) return true;
   struct stat sa, sb;
@@ -34,7 +31,7 @@ bool SameFile(const std::string& a, const std::string& b) {
 // The file is a member, built after the layout base: the stream is handed over once it exists.
 DCPrinter::DCPrinter() { setStream(&dcFile_.Stream()); }
 
-void DCPrinter::analyseOptions(int argc, char** argv) {
+bool DCPrinter::analyseOptions(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
     if (std::strcmp(arg, "-nopragma") == 0) {
@@ -45,10 +42,10 @@ void DCPrinter::analyseOptions(int argc, char** argv) {
       inlineFlag_ = 1;
     } else if (std::strcmp(arg, "-info") == 0) {
       Information::DisplayInfo();
-      std::exit(0);
+      return false;
     } else if (std::strcmp(arg, "-version") == 0) {
       Information::DisplayVersion();
-      std::exit(0);
+      return false;
     } else if (std::strcmp(arg, "-B") == 0) {
       if (i + 1 >= argc) usageOfB();
       baseName_ = argv[++i];
@@ -57,6 +54,7 @@ void DCPrinter::analyseOptions(int argc, char** argv) {
       inputs_.push_back(arg);
     }
   }
+  return true;
 }
 
 std::string DCPrinter::computeBasename(const std::string& name) {
@@ -89,30 +87,25 @@ void DCPrinter::close(hubkit6::OutputFile& file) {
 
 void DCPrinter::closeOutput() { close(dcFile_); }
 
-std::unique_ptr<hubkit6::OutputFile> DCPrinter::openImportFile(const std::string& name) {
+hubkit6::OutputFile& DCPrinter::openImportFile(const std::string& name) {
   checkNotInput(name);
-  auto file = std::make_unique<hubkit6::OutputFile>();
-  if (!file->Open(name)) cannotOpenOutput(name.c_str());
-  importFile_ = file.get();
-  return file;
+  importFile_ = std::make_unique<hubkit6::OutputFile>();
+  if (!importFile_->Open(name)) cannotOpenOutput(name.c_str());
+  return *importFile_;
 }
 
-void DCPrinter::closeImportFile(hubkit6::OutputFile& file) {
-  importFile_ = nullptr;
-  close(file);
+void DCPrinter::closeImportFile() {
+  std::unique_ptr<hubkit6::OutputFile> file = std::move(importFile_);
+  if (file) close(*file);
 }
 
 void DCPrinter::closeAll() {
-  if (importFile_) {
-    hubkit6::OutputFile* file = importFile_;
-    importFile_ = nullptr;
-    close(*file);
-  }
+  closeImportFile();
   close(dcFile_);
 }
 
 int DCPrinter::run(int argc, char** argv) {
-  analyseOptions(argc, argv);
+  if (!analyseOptions(argc, argv)) return 0;
   bool anyInput = false;
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
@@ -130,7 +123,7 @@ int DCPrinter::run(int argc, char** argv) {
     // The input is opened first, so a missing one creates no output file.
     openInput();
     openOutput();
-    ScReaderRestart(stdin);
+    tessil::ScReaderRestart(stdin);
     yyparse();
     closeOutput();
   }
@@ -140,20 +133,35 @@ int DCPrinter::run(int argc, char** argv) {
       hasBaseName_ = true;
     }
     openOutput();
-    ScReaderRestart(stdin);
+    tessil::ScReaderRestart(stdin);
     yyparse();
     closeOutput();
   }
-  if (!ScFlushStandardOutput()) cannotOpenOutput("standard output");
+  if (!tessil::ScFlushStandardOutput()) cannotOpenOutput("standard output");
   return 0;
 }
 
-int tolvaMain(int argc, char** argv) {
+int TolvaMain(int argc, char** argv) {
   Information::SetProcessorInformation("tolva", "sc8--> dc");
-  gDCPrinter = new DCPrinter();
-  setExitHook(CloseOutputsHook);
+  DCPrinter printer;
+  gDCPrinter = &printer;
+  // Out of memory is a system error like the others: the handler prints it and throws.
   std::set_new_handler([] { outOfMemory(); });
-  return gDCPrinter->run(argc, argv);
+  int status;
+  try {
+    status = printer.run(argc, argv);
+  } catch (const FatalError& error) {
+    status = error.Status();
+    // What was written before the error still reaches the files. A file that cannot be
+    // written then is reported too, and the program ends with that error's status.
+    try {
+      printer.closeAll();
+    } catch (const FatalError& second) {
+      status = second.Status();
+    }
+  }
+  gDCPrinter = nullptr;
+  return status;
 }
 
-}  // namespace tolva
+}  // namespace sctodc

@@ -10,28 +10,32 @@
 #include "hubkit6/OutputFile.h"
 #include "sctodc/DCLayout.h"
 
-namespace tolva {
+namespace sctodc {
 
 class DCPrinter : public DCLayout {
  public:
   DCPrinter();
 
   // Runs to the end before any file is opened: -info and -version act wherever
-  // they stand, and the first of the two wins.
-  void analyseOptions(int argc, char** argv);
+  // they stand, and the first of the two wins. False after either: the program
+  // then ends with status 0.
+  bool analyseOptions(int argc, char** argv);
   // The name less a final ".sc".
   static std::string computeBasename(const std::string& name);
   void openInput();
   void openOutput();
   // Flushes and closes the dc output after an input file; a write error is reported.
   void closeOutput();
-  std::unique_ptr<hubkit6::OutputFile> openImportFile(const std::string& name);
-  void closeImportFile(hubkit6::OutputFile& file);
-  // Closes whatever is still open (the exit path); a write error is reported.
+  // The import file of the module being written, open until closeImportFile.
+  hubkit6::OutputFile& openImportFile(const std::string& name);
+  // Closes the import file, if one is open; a write error is reported.
+  void closeImportFile();
+  // Closes whatever is still open (the way out after an error); a write error is reported.
   void closeAll();
 
   bool headerFlag() const { return headerFlag_ != 0; }
-  // The program after its processor information is stored: status 0 or an exit.
+  // The program after its processor information is stored: status 0, or an error
+  // thrown as hubkit6::FatalError.
   int run(int argc, char** argv);
 
  private:
@@ -48,14 +52,15 @@ class DCPrinter : public DCLayout {
   bool outputTaken_ = false;
   int headerFlag_ = 0;
   std::vector<std::string> inputs_;             // every input file of the command line
-  hubkit6::OutputFile* importFile_ = nullptr;  // the import file being written
+  std::unique_ptr<hubkit6::OutputFile> importFile_;  // the import file being written
 };
 
 extern DCPrinter* gDCPrinter;
 
-// The whole program: main hands over here.
-int tolvaMain(int argc, char** argv);
+// The whole program: main hands over here. An error closes the files still open
+// (what was written reaches them) and its status is returned.
+int TolvaMain(int argc, char** argv);
 
-}  // namespace tolva
+}  // namespace sctodc
 
 #endif

@@ -4,7 +4,7 @@
 #include "sctodc/TOLVA.h"
 #include "sctodc/TolvaMessages.h"
 
-namespace tolva {
+namespace sctodc {
 
 using namespace tessil;
 
@@ -35,8 +35,8 @@ const char* actionKindName(const Action* action) {
 std::string TOLVA::netFlowName(Net* net, int n) {
   NetId* id = net->Id();
   Incarnation* incarnation = id->Incarn();
-  return tolva::netFlowName(id->GetIdent()->Name(), n, id->InstanceIdx()->Value(),
-                            incarnation->IsNormal(), incarnation->First(), incarnation->Second());
+  return sctodc::netFlowName(id->GetIdent()->Name(), n, id->InstanceIdx()->Value(),
+                             incarnation->IsNormal(), incarnation->First(), incarnation->Second());
 }
 
 DCExprPtr TOLVA::dataToDCExpr(const Expr* expr) {
@@ -120,4 +120,4 @@ DCExprPtr TOLVA::toDCExpr(const NetExpr* expr) {
   wrongExpressionSort(operation);
 }
 
-}  // namespace tolva
+}  // namespace sctodc

@@ -5,7 +5,7 @@
 #include "sctodc/TOLVA.h"
 #include "sctodc/TolvaMessages.h"
 
-namespace tolva {
+namespace sctodc {
 
 using namespace tessil;
 
@@ -119,4 +119,4 @@ void TOLVA::addDependence(const DCFlow* flow, const IndexList* access) {
   package_->addDependence(flow, std::move(positions));
 }
 
-}  // namespace tolva
+}  // namespace sctodc

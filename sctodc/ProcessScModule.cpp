@@ -2,10 +2,11 @@
 // -header, its Lustre import file.
 #include "sctodc/Driver.h"
 #include "sctodc/TOLVA.h"
+#include "tessil/reader/ScReader.h"
 
-void ProcessScModule(tessil::ScModule* module) {
-  tolva::DCPrinter& printer = *tolva::gDCPrinter;
-  tolva::TOLVA tolva;
+void tessil::ProcessScModule(tessil::ScModule* module) {
+  sctodc::DCPrinter& printer = *sctodc::gDCPrinter;
+  sctodc::TOLVA tolva;
   tolva.init(module);
   tolva.translate(printer.inlineFlag());
   tolva.print(printer);

@@ -6,7 +6,7 @@
 #include "sctodc/Driver.h"
 #include "sctodc/TolvaMessages.h"
 
-namespace tolva {
+namespace sctodc {
 
 using namespace tessil;
 
@@ -210,9 +210,9 @@ void TOLVA::translate(bool inlineFlag) {
 void TOLVA::print(DCLayout& layout) { package_->print(layout); }
 
 void TOLVA::printImport(DCPrinter& printer) {
-  std::unique_ptr<hubkit6::OutputFile> file = printer.openImportFile(importFileName(package_->name()));
-  printLustreImport(file->Stream(), *package_);
-  printer.closeImportFile(*file);
+  hubkit6::OutputFile& file = printer.openImportFile(importFileName(package_->name()));
+  printLustreImport(file.Stream(), *package_);
+  printer.closeImportFile();
 }
 
 // ---------------------------------------------------------------- signals and variables
@@ -494,4 +494,4 @@ void TOLVA::fromRegNet(Net* net, int n) {
   addDependence(f, net->AccessList());
 }
 
-}  // namespace tolva
+}  // namespace sctodc

@@ -13,7 +13,7 @@
 #include "sctodc/DCModel.h"
 #include "tessil/ScModule.h"
 
-namespace tolva {
+namespace sctodc {
 
 class DCPrinter;
 
@@ -131,6 +131,6 @@ DCIndex toDCIndex(const tessil::Index* index);
 // "goto action", "ift action", ... for the warning on actions without code.
 const char* actionKindName(const tessil::Action* action);
 
-}  // namespace tolva
+}  // namespace sctodc
 
 #endif

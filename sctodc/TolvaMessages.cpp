@@ -1,13 +1,11 @@
 // tolva's message catalogues and the operations that print them.
 #include "sctodc/TolvaMessages.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <iostream>
+#include "hubkit6/FatalError.h"
 
 using namespace hubkit6;
 
-namespace tolva {
+namespace sctodc {
 
 namespace {
 
@@ -42,18 +40,10 @@ const char* const InfoTexts[] = {
     "processor compiled: on #1/#2\n   with: #3\n     at: #4\n     by: #5", nullptr};
 const char* const ModuleInfoTexts[] = {"producing code for module: #1", nullptr};
 
-void (*gExitHook)() = nullptr;
-bool gExiting = false;  // an exit is under way: a second error ends at once
-
-void RunHookAtExit() {
-  gExiting = true;
-  if (gExitHook) gExitHook();
-}
-
-// Error messages are the last thing the program prints; the callback never returns.
+// Error messages are the last thing the program prints; the callback throws.
 [[noreturn]] void PrintError(Message& object, int number) {
   object.Print(number);
-  std::exit(1);
+  Fail(1);
 }
 
 [[noreturn]] void SystemError(int number, const char* argument) {
@@ -71,84 +61,19 @@ Message InfoMessages(PROCESSOR_WEXOR, LEVEL_DASH_INFO, InfoTexts, nullptr);
 Message ModuleInfoMessages(PROCESSOR_WEXOR, LEVEL_DASH_INFO, ModuleInfoTexts, nullptr);
 SimpleMessage InternalMessage(PROCESSOR_WEXOR, LEVEL_INTERNAL_ERROR, "#1", exitWithError);
 
-void exitWithError() {
-  if (gExiting) {
-    std::cerr.flush();
-    std::_Exit(1);
-  }
-  gExiting = true;
-  if (gExitHook) gExitHook();
-  std::exit(1);
-}
-
-void setExitHook(void (*hook)()) {
-  static bool registered = false;
-  gExitHook = hook;
-  if (!registered) {
-    registered = true;
-    std::atexit(RunHookAtExit);
-  }
-}
-
-void optionNotRecognised(const char* option) {
-  WarningMessages.Arg(option);
-  WarningMessages.Print(1);
-}
+void exitWithError() { Fail(1); }
 
 void noSpecificCode(const char* actionKind) {
   WarningMessages.Arg(actionKind);
   WarningMessages.Print(2);
 }
 
-void syntaxError(const char* file, int line, const char* token) {
-  SyntaxMessages.FileLine(file, line);
-  SyntaxMessages.Arg(token);
-  PrintError(SyntaxMessages, 1);
-}
-
-void badOcVersion() { PrintError(ErrorMessages, 1); }
-void usageOfD() { PrintError(SystemMessages, 9); }
 void usageOfB() { PrintError(SystemMessages, 10); }
-
-void incompatibleOptions(const char* first, const char* second) {
-  SystemMessages.Arg(first, second);
-  PrintError(SystemMessages, 7);
-}
-
-void incompatibleCall(const char* operation, const char* option) {
-  SystemMessages.Arg(operation, option);
-  PrintError(SystemMessages, 8);
-}
 
 void outOfMemory() { PrintError(SystemMessages, 1); }
 void cannotOpenInput(const char* name) { SystemError(2, name); }
 void cannotOpenOutput(const char* name) { SystemError(3, name); }
 void outputIsInput(const char* name) { SystemError(5, name); }
-
-void timeAndMemory(const char* time, long kbytes) {
-  InfoMessages.Arg(time);
-  InfoMessages.Arg(kbytes);
-  InfoMessages.Print(1);
-}
-
-void automatonSize(long states, long actions, long transitions) {
-  InfoMessages.Arg(states);
-  InfoMessages.Arg(actions);
-  InfoMessages.Arg(transitions);
-  InfoMessages.Print(2);
-}
-
-void producingCode(const char* module) {
-  ModuleInfoMessages.Arg(module);
-  ModuleInfoMessages.Print(1);
-}
-
-void internalError(const char* file, int line, const char* text) {
-  InternalMessage.FileLine(file, line);
-  InternalMessage.Arg(text);
-  InternalMessage.Print(1);
-  std::exit(1);
-}
 
 void undefinedIndex(const char* operation) { SystemError(11, operation); }
 void noDefinedFlow(const char* operation) { SystemError(12, operation); }
@@ -156,13 +81,8 @@ void wrongExpressionSort(const char* operation) { SystemError(13, operation); }
 void unexpectedAction(const char* operation) { SystemError(14, operation); }
 void unexpectedSignal(const char* operation) { SystemError(15, operation); }
 
-void noPredefinedFunction(long number) {
-  SystemMessages.Arg(number);
-  PrintError(SystemMessages, 16);
-}
-
 void unexpectedDefinition(const char* operation) { SystemError(17, operation); }
 void unexpectedPragma(const char* operation) { SystemError(18, operation); }
 void noFlowForNet(const char* net) { SystemError(19, net); }
 
-}  // namespace tolva
+}  // namespace sctodc

@@ -2,10 +2,10 @@
 #include "scversion/MirraDriver.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <iostream>
 
+#include "hubkit6/FatalError.h"
 #include "hubkit6/version.h"
 #include "tessil/OutputVersion.h"
 #include "tessil/ScModule.h"
@@ -31,9 +31,9 @@ int MirraDriver::Run(int argc, char** argv) {
       return 0;
     }
   }
-  ScReaderRestart(stdin);
+  tessil::ScReaderRestart(stdin);
   yyparse();
-  if (!ScFlushStandardOutput()) {
+  if (!tessil::ScFlushStandardOutput()) {
     std::fputs("*** mirra : cannot write standard output\n", stderr);
     return 1;
   }
@@ -46,11 +46,13 @@ void MirraDriver::ProcessModule(tessil::ScModule* module) {
     return;
   }
   // Modules printed before this one stay on the standard output.
-  ScFlushStandardOutput();
+  tessil::ScFlushStandardOutput();
   std::fputs("*** mirra : sc module should be a main module\n", stderr);
-  std::exit(1);
+  Fail(1);
 }
 
 }  // namespace scversion
 
-void ProcessScModule(tessil::ScModule* module) { scversion::MirraDriver::ProcessModule(module); }
+void tessil::ProcessScModule(tessil::ScModule* module) {
+  scversion::MirraDriver::ProcessModule(module);
+}

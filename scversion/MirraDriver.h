@@ -11,9 +11,11 @@ namespace scversion {
 
 class MirraDriver {
  public:
-  // The whole program: options, the reader run, the final flush. Returns the exit status.
+  // The whole program: options, the reader run, the final flush. Returns the exit
+  // status; an error ends it by throwing hubkit6::FatalError (main catches it).
   static int Run(int argc, char** argv);
-  // The reader's per-module hook: prints a main module, ends the run on any other.
+  // The reader's per-module hook: prints a main module, ends the program (status 1)
+  // on any other.
   static void ProcessModule(tessil::ScModule* module);
 };
 

@@ -15,10 +15,6 @@ class Type : public QuorinObject {
   ~Type() override;
   Ident* Id() const { return _ident; }
   const char* Name() const;
-  Index* AssignIdx() const { return _assign; }
-  Index* EqualIdx() const { return _equal; }
-  Index* NotEqualIdx() const { return _notEqual; }
-  Index* CondIdx() const { return _cond; }
   void Print(std::ostream& os) const override;
 
  private:

@@ -117,7 +117,6 @@ class AcquireNet : public ActionNet {
   bool IsAcquire() const override { return true; }
   using ActionNet::Aux;
   virtual Index* Aux();  // the acquired index
-  Index* AcquiredIdx() const { return _acquired; }
   void PrintBody(std::ostream& os) const override;
 
  private:
@@ -295,7 +294,6 @@ class PauseNet : public RegisterNet {
   bool IsPause() const override { return true; }
   using RegisterNet::Aux;
   virtual Index* Aux();  // the pause
-  Index* PauseIdx() const { return _pause; }
   void PrintBody(std::ostream& os) const override;
 
  private:
@@ -310,7 +308,6 @@ class PreNet : public RegisterNet {
   bool IsPre() const override { return true; }
   using RegisterNet::Aux;
   virtual Index* Aux();  // the signal
-  Index* PreSignalIdx() const { return _signalIdx; }
   void PrintBody(std::ostream& os) const override;
 
  private:

@@ -49,7 +49,6 @@ class SourceRefPragma : public Pragma {
   int X() const { return _x; }
   int Y() const { return _y; }
   int Z() const { return _z; }
-  int IsEnd() const { return _end; }
   void Print(std::ostream& os) const override;
   Pragma* Clone() const override;
 
@@ -61,7 +60,7 @@ class SourceRefPragma : public Pragma {
 // "%lc_end: x y z%": the end of a source range.
 class SourceEndRefPragma : public Pragma {
  public:
-  SourceEndRefPragma(int x, int y, int z) : _x(x), _y(y), _z(z), _end(1) {}
+  SourceEndRefPragma(int x, int y, int z) : _x(x), _y(y), _z(z) {}
   bool IsSourceEndRef() const override { return true; }
   int X() const { return _x; }
   int Y() const { return _y; }
@@ -71,7 +70,6 @@ class SourceEndRefPragma : public Pragma {
 
  private:
   int _x, _y, _z;
-  int _end;
 };
 
 // "%sip: u w x y z%" and its five siblings: kinds 0 sip, 1 siu, 2 sies, 3 sius, 4 sips, 5 sias.

@@ -232,8 +232,6 @@ class StatementTable : public TypedTable<Statement> {
   StatementTable(int declaredCount, Index* startPoint, int goloops, int exitLevels);
   ~StatementTable() override;
   Index* StartPoint() const { return _startPoint; }
-  int Goloops() const { return _goloops; }
-  int ExitLevels() const { return _exitLevels; }
 
  protected:
   void PrintHeader(std::ostream& os) const override;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "hubkit6/FatalError.h"
 #include "tessil/OutputVersion.h"
 
 namespace tessil {
@@ -13,7 +14,7 @@ namespace tessil {
 void ReportError(const char* text) {
   std::cout.flush();
   std::cerr << "ERROR : " << text << std::endl;
-  std::exit(1);
+  hubkit6::Fail(1);
 }
 
 void ReportError(const std::string& text) { ReportError(text.c_str()); }

@@ -6,7 +6,8 @@
 
 namespace tessil {
 
-// Writes "ERROR : ", the text and a newline on the standard error stream; exits with 1.
+// Flushes the standard output, writes "ERROR : ", the text and a newline on the standard
+// error stream and ends the program with 1 (throws hubkit6::FatalError).
 [[noreturn]] void ReportError(const char* text);
 [[noreturn]] void ReportError(const std::string& text);
 // Writes "WARNING : ", the text and a newline on the standard error stream.

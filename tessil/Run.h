@@ -21,7 +21,6 @@ class RunDepth {
   RunDepth& operator=(const RunDepth&) = delete;
   ~RunDepth();
   Incarnation* Incarn() const { return _incarnation; }
-  Index* ResIdx() const { return _res; }
   Index* StayIdx() const { return _stay; }
   Index* SelIdx() const { return _sel; }
   Index* KillIdx() const { return _kill; }

@@ -7,8 +7,4 @@
 #include "tessil/QuorinModule.h"
 #include "tessil/ScSort.h"
 
-// The per-module hook of the sc reader: each program defines it; the reader calls it
-// once per module after "endmodule:". The module is borrowed and lives until exit.
-void ProcessScModule(tessil::ScModule* module);
-
 #endif

@@ -9,17 +9,17 @@ namespace {
 const int kGrowth = 16;
 }
 
-IntSet::IntSet() : _capacity(kGrowth), _elements(new int[kGrowth]), _Size(0) {}
+IntSet::IntSet() : _capacity(kGrowth), _elements(new int[kGrowth]), _size(0) {}
 
 IntSet::~IntSet() { delete[] _elements; }
 
 int IntSet::Get(int index) const {
-  assert((index >= 0) && (index < _Size));
+  assert((index >= 0) && (index < _size));
   return _elements[index];
 }
 
 int IntSet::Index(int v) const {
-  const int n = _Size;
+  const int n = _size;
   const int* e = _elements;
   if (n <= 15) {
     for (int p = 0; p < n; ++p)
@@ -44,30 +44,30 @@ int IntSet::Index(int v) const {
 
 bool IntSet::Contains(int v) const {
   int p = Index(v);
-  return p < _Size && _elements[p] == v;
+  return p < _size && _elements[p] == v;
 }
 
 void IntSet::Add(int v) {
   int p = Index(v);
-  if (p < _Size && _elements[p] == v) return;
-  if (_Size == _capacity) {
+  if (p < _size && _elements[p] == v) return;
+  if (_size == _capacity) {
     int* tmp = new int[_capacity + kGrowth];
     assert(tmp != 0);
-    for (int i = 0; i < _Size; ++i) tmp[i] = _elements[i];
+    for (int i = 0; i < _size; ++i) tmp[i] = _elements[i];
     delete[] _elements;
     _elements = tmp;
     _capacity += kGrowth;
   }
-  for (int i = _Size; i > p; --i) _elements[i] = _elements[i - 1];
+  for (int i = _size; i > p; --i) _elements[i] = _elements[i - 1];
   _elements[p] = v;
-  ++_Size;
+  ++_size;
 }
 
 void IntSet::Remove(int v) {
   int p = Index(v);
-  if (p >= _Size || _elements[p] != v) return;
-  for (int i = p; i + 1 < _Size; ++i) _elements[i] = _elements[i + 1];
-  --_Size;
+  if (p >= _size || _elements[p] != v) return;
+  for (int i = p; i + 1 < _size; ++i) _elements[i] = _elements[i + 1];
+  --_size;
 }
 
 std::ostream& operator<<(std::ostream& os, const IntSet& set) {

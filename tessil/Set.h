@@ -16,7 +16,7 @@ class IntSet {
   void Add(int v);
   void Remove(int v);
   bool Contains(int v) const;
-  int Size() const { return _Size; }
+  int Size() const { return _size; }
   int Capacity() const { return _capacity; }
   // Element at position index (0 <= index < Size).
   int Get(int index) const;
@@ -26,7 +26,7 @@ class IntSet {
  private:
   int _capacity;
   int* _elements;
-  int _Size;
+  int _size;
 };
 
 // "{", the size, ":", every element followed by one blank, "}".

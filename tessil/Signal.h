@@ -97,7 +97,6 @@ class Signal : public QuorinObject {
   const char* Name() const;
   SignalChannel* Channel() const { return _channel; }
   Index* BoolIdx() const { return _bool1; }         // the status variable, or null
-  Index* SecondBoolIdx() const { return _bool2; }   // or null
   Index* PreviousIdx() const { return _previous; }  // undefined when absent
   IndexList* PresenceNets() const { return _presenceNets; }  // null until the first net
   Index* VariableIdx() const;
@@ -125,7 +124,6 @@ class InputSignal : public Signal {
               Index* bool1, Index* bool2, Index* previous, PragmaList* pragmas);
   ~InputSignal() override;
   bool IsInput() const override { return true; }
-  Index* InputActionIdx() const { return _inputAction; }
   void PrintKind(std::ostream& os) const override;
 
  protected:
@@ -147,7 +145,6 @@ class OutputSignal : public Signal {
                Index* previous, PragmaList* pragmas);
   ~OutputSignal() override;
   bool IsOutput() const override { return true; }
-  Index* OutputIdx() const { return _index; }
   void PrintKind(std::ostream& os) const override;
 
  private:

@@ -179,7 +179,6 @@ class TestStmt : public SequentialStatement {
       : SequentialStatement(own, successors, pragmas), _test(test) {}
   ~TestStmt() override { delete _test; }
   bool IsTest() const override { return true; }
-  Index* TestIdx() const { return _test; }
   TestStmt* Clone() override;
   void Print(std::ostream& os) const override;
 
@@ -194,7 +193,6 @@ class Exit : public SequentialStatement {
       : SequentialStatement(own, nullptr, pragmas), _index(index), _number(number) {}
   ~Exit() override { delete _index; }
   bool IsExit() const override { return true; }
-  Index* ExitIdx() const { return _index; }
   int Number() const { return _number; }
   Exit* Clone() override;
   void Print(std::ostream& os) const override;
@@ -226,7 +224,6 @@ class BracketStatement : public SequentialStatement {
   BracketStatement(Index* own, Index* index, IndexList* successors, PragmaList* pragmas)
       : SequentialStatement(own, successors, pragmas), _index(index) {}
   ~BracketStatement() override { delete _index; }
-  Index* Idx() const { return _index; }
 
  protected:
   Index* _index;

@@ -42,8 +42,6 @@ class Instance : public QuorinObject {
   const char* Name() const;
   Ident* SecondId() const { return _second; }
   Index* InstanceIdx() const { return _index; }
-  const char* FirstText() const { return _text1; }
-  const char* SecondText() const { return _text2; }
   void Print(std::ostream& os) const override;
 
  private:

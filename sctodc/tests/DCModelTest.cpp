@@ -6,8 +6,9 @@
 
 #include "sctodc/DCModel.h"
 #include "sctodc/tests/TestNetMap.h"
+#include "tessil/tests/FatalExit.h"
 
-namespace tolva {
+namespace sctodc {
 namespace {
 
 std::string Text(const DCExpr& expr, const DCPackage& package) {
@@ -114,10 +115,11 @@ TEST(DCExprDeathTest, NetRefWithoutRecordedFlowIsUndefinedIndex) {
   TestNetMap map(2);
   package.setNetMap(&map);
   DCNetRef ref(DCIndex::Num(1));
-  EXPECT_EXIT(Text(ref, package), testing::ExitedWithCode(1),
+  EXPECT_EXIT(tessil::ExitOnFatal([&] { Text(ref, package); }), testing::ExitedWithCode(1),
               "System error #28.5.11: \n        DCNetRef::print: undefined index");
   DCNetRef beyond(DCIndex::Num(5));
-  EXPECT_EXIT(Text(beyond, package), testing::ExitedWithCode(1), "DCNetRef::print");
+  EXPECT_EXIT(tessil::ExitOnFatal([&] { Text(beyond, package); }), testing::ExitedWithCode(1),
+              "DCNetRef::print");
 }
 
 TEST(SinglePragmaListTest, WritesFirstOfEachKindInFixedOrder) {
@@ -179,13 +181,15 @@ TEST(DCTypeTableTest, LustreNames) {
 TEST(DCTypeTableDeathTest, IndexesNamingNoTypeAreUndefinedIndex) {
   DCTypeTable types;
   types.init({"t"});
-  EXPECT_EXIT(types.getDCTypeIndex(DCIndex::Num(1), "TOLVA::fromVariables"),
-              testing::ExitedWithCode(1), "TOLVA::fromVariables: undefined index");
-  EXPECT_EXIT(types.getDCTypeIndex(DCIndex::Predefined(5)), testing::ExitedWithCode(1),
-              "DCTypeTable::getDCTypeIndex: undefined index");
-  EXPECT_EXIT(types.toName(DCIndex::Predefined(4)), testing::ExitedWithCode(1),
-              "DCTypeTable::toName: undefined index");
-  EXPECT_EXIT(types.toName(DCIndex::Num(2)), testing::ExitedWithCode(1), "DCTypeTable::toName");
+  EXPECT_EXIT(
+      tessil::ExitOnFatal([&] { types.getDCTypeIndex(DCIndex::Num(1), "TOLVA::fromVariables"); }),
+      testing::ExitedWithCode(1), "TOLVA::fromVariables: undefined index");
+  EXPECT_EXIT(tessil::ExitOnFatal([&] { types.getDCTypeIndex(DCIndex::Predefined(5)); }),
+              testing::ExitedWithCode(1), "DCTypeTable::getDCTypeIndex: undefined index");
+  EXPECT_EXIT(tessil::ExitOnFatal([&] { types.toName(DCIndex::Predefined(4)); }),
+              testing::ExitedWithCode(1), "DCTypeTable::toName: undefined index");
+  EXPECT_EXIT(tessil::ExitOnFatal([&] { types.toName(DCIndex::Num(2)); }),
+              testing::ExitedWithCode(1), "DCTypeTable::toName");
 }
 
 // ---------------------------------------------------------------- function table
@@ -230,10 +234,12 @@ TEST(DCFunctionTableDeathTest, IndexesNamingNoFunctionAreUndefinedIndex) {
   DCFunctionTable functions;
   functions.init(2);
   const char* pattern = "DCFunctionTable::getDCFunctionIndex: undefined index";
-  EXPECT_EXIT(functions.getDCFunctionIndex(DCIndex::Undefined()), testing::ExitedWithCode(1), pattern);
-  EXPECT_EXIT(functions.getDCFunctionIndex(DCIndex::Num(2)), testing::ExitedWithCode(1), pattern);
-  EXPECT_EXIT(functions.getDCFunctionIndex(DCIndex::Predefined(52)), testing::ExitedWithCode(1),
-              pattern);
+  EXPECT_EXIT(tessil::ExitOnFatal([&] { functions.getDCFunctionIndex(DCIndex::Undefined()); }),
+              testing::ExitedWithCode(1), pattern);
+  EXPECT_EXIT(tessil::ExitOnFatal([&] { functions.getDCFunctionIndex(DCIndex::Num(2)); }),
+              testing::ExitedWithCode(1), pattern);
+  EXPECT_EXIT(tessil::ExitOnFatal([&] { functions.getDCFunctionIndex(DCIndex::Predefined(52)); }),
+              testing::ExitedWithCode(1), pattern);
 }
 
 TEST(StringFunctionNameTest, OnlyPlainWordsAreJoinedToTheName) {
@@ -304,4 +310,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<AliasCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace tolva
+}  // namespace sctodc

@@ -7,8 +7,9 @@
 #include "sctodc/DCLayout.h"
 #include "sctodc/DCModel.h"
 #include "sctodc/tests/TestNetMap.h"
+#include "tessil/tests/FatalExit.h"
 
-namespace tolva {
+namespace sctodc {
 namespace {
 
 const DCIndex kBool = DCIndex::Predefined(0);
@@ -287,15 +288,23 @@ TEST(WriterDeathTest, TypesAndDefinitionsTheWriterCannotGiveAreSystemErrors) {
     DCLayout layout(&out);
     package.print(layout);
   };
-  EXPECT_EXIT(printing([](DCPackage& p) { p.addConstant({0, "c", DCIndex::Num(0), nullptr}); }),
+  EXPECT_EXIT(tessil::ExitOnFatal([&] {
+                printing([](DCPackage& p) { p.addConstant({0, "c", DCIndex::Num(0), nullptr}); });
+              }),
               testing::ExitedWithCode(1), "DCPackage::printConstantEntry: undefined index");
-  EXPECT_EXIT(printing([](DCPackage& p) { p.addProcedure({0, "P", {DCIndex::Predefined(2)}, {}}); }),
-              testing::ExitedWithCode(1), "DCPackage::printProcedureEntry: undefined index");
-  EXPECT_EXIT(printing([](DCPackage& p) { p.functions().stringFunction("x"); }),
+  EXPECT_EXIT(
+      tessil::ExitOnFatal([&] {
+        printing([](DCPackage& p) { p.addProcedure({0, "P", {DCIndex::Predefined(2)}, {}}); });
+      }),
+      testing::ExitedWithCode(1), "DCPackage::printProcedureEntry: undefined index");
+  EXPECT_EXIT(tessil::ExitOnFatal(
+                  [&] { printing([](DCPackage& p) { p.functions().stringFunction("x"); }); }),
               testing::ExitedWithCode(1), "string: undefined index");
-  EXPECT_EXIT(printing([](DCPackage& p) {
-                DCFlow* f = p.flows().addLocal(std::make_unique<DCFlow>("f", kBool));
-                p.addDefinition(std::make_unique<DCDefinition>(0, f, SinglePragmaList()));
+  EXPECT_EXIT(tessil::ExitOnFatal([&] {
+                printing([](DCPackage& p) {
+                  DCFlow* f = p.flows().addLocal(std::make_unique<DCFlow>("f", kBool));
+                  p.addDefinition(std::make_unique<DCDefinition>(0, f, SinglePragmaList()));
+                });
               }),
               testing::ExitedWithCode(1), "DCDefinition::print: unexpected definition sort");
 }
@@ -339,4 +348,4 @@ TEST(LustreImportTest, ModuleTypesByNameAndEmptyListsStayWellFormed) {
 }
 
 }  // namespace
-}  // namespace tolva
+}  // namespace sctodc

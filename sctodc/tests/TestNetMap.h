@@ -7,7 +7,7 @@
 
 #include "sctodc/DCModel.h"
 
-namespace tolva {
+namespace sctodc {
 
 class TestNetMap : public DCNetMap {
  public:
@@ -26,6 +26,6 @@ class TestNetMap : public DCNetMap {
   std::map<int, NetAlias> aliases_;
 };
 
-}  // namespace tolva
+}  // namespace sctodc
 
 #endif

@@ -10,11 +10,14 @@
 #include "tessil/reader/ScReaderState.h"
 
 /* The parser's own two messages carry this reader's traditional wording. */
-#define YY_(Msgid) ScReaderParserMessage(Msgid)
+#define YY_(Msgid) tessil::ScReaderParserMessage(Msgid)
 
 /* Stack of 200 entries at first, doubled when full, never beyond 10000 entries. */
 #define YYINITDEPTH 200
 #define YYMAXDEPTH 10000
+/* Grown stacks are recorded, so that a parse ended by an error leaks none. */
+#define YYMALLOC tessil::ScReaderStackAlloc
+#define YYFREE tessil::ScReaderStackFree
 
 using tessil::ScTableKind;
 static tessil::ScBuilder& B() { return tessil::ScBuilder::Current(); }

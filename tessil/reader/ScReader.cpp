@@ -4,21 +4,32 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <set>
 #include <string>
 
+#include "hubkit6/FatalError.h"
 #include "tessil/reader/ScBuilder.h"
 #include "tessil/reader/ScReaderState.h"
+
+namespace tessil {
 
 namespace {
 
 int line = 1;
 std::string lastToken;  // text of the last token handed to the parser
 
-// Every exit of the reader flushes the standard output first, so that modules
-// already printed by the hook are not lost.
+// The parser's grown stacks still allocated: an error ends the parse by throwing
+// through it, past the place where it frees them.
+std::set<void*>& ParserStacks() {
+  static std::set<void*> stacks;
+  return stacks;
+}
+
+// Every error of the reader flushes the standard output first, so that modules
+// already printed by the hook are not lost, then ends the program with the status.
 [[noreturn]] void Exit(int status) {
   ScFlushStandardOutput();
-  std::exit(status);
+  hubkit6::Fail(status);
 }
 
 }  // namespace
@@ -67,13 +78,24 @@ void ScReaderFatal(const char* message) {
   Exit(2);
 }
 
-void yyerror(const char* message) { ScReaderError(message); }
+void* ScReaderStackAlloc(std::size_t size) {
+  void* block = std::malloc(size);
+  if (block != nullptr) ParserStacks().insert(block);
+  return block;
+}
+
+void ScReaderStackFree(void* block) {
+  ParserStacks().erase(block);
+  std::free(block);
+}
 
 void ScReaderRestart(FILE* input) {
+  for (void* block : ParserStacks()) std::free(block);
+  ParserStacks().clear();
   line = 1;
   lastToken.clear();
   ScReaderResetScanner(input);
-  tessil::ScBuilder::Current().Reset();
+  ScBuilder::Current().Reset();
 }
 
 bool ScFlushStandardOutput() {
@@ -83,3 +105,7 @@ bool ScFlushStandardOutput() {
   if (std::ferror(stdout)) ok = false;
   return ok;
 }
+
+}  // namespace tessil
+
+void yyerror(const char* message) { tessil::ScReaderError(message); }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "tessil/tests/Builders.h"
+#include "tessil/tests/FatalExit.h"
 
 namespace tessil_test {
 namespace {
@@ -329,7 +330,7 @@ TEST(ExprTest, PredicatesAndClone) {
   std::unique_ptr<Expr> v(new VariableRef(NI(1)));
   EXPECT_FALSE(v->IsAtom());
   EXPECT_TRUE(v->IsVariableRef());
-  EXPECT_EXIT(v->Clone(), testing::ExitedWithCode(1),
+  EXPECT_EXIT(ExitOnFatal([&] { v->Clone(); }), testing::ExitedWithCode(1),
               "^ERROR : Expr::Clone : cloning Expressions is not implemented\n$");
 }
 

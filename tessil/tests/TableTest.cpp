@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include "tessil/tests/Builders.h"
+#include "tessil/tests/FatalExit.h"
 
 namespace tessil_test {
 namespace {
@@ -25,7 +26,8 @@ TEST(TableTest, ConsecutiveExtraObjectsGoToTheOverflowList) {
 
 TEST(TableTest, SetReplacesInsideTheArrayAndInsideTheOverflowList) {
   PauseTable table(2);
-  for (int n = 0; n < 4; ++n) table.Set(P(n));
+  Pause* first[4];
+  for (int n = 0; n < 4; ++n) table.Set(first[n] = P(n));
   Pause* again1 = P(1);
   Pause* again3 = P(3);
   table.Set(again1);
@@ -33,6 +35,9 @@ TEST(TableTest, SetReplacesInsideTheArrayAndInsideTheOverflowList) {
   EXPECT_EQ(table.Size(), 4);
   EXPECT_EQ(table.Get(1), again1);
   EXPECT_EQ(table.Get(3), again3);
+  // A replaced object is not destroyed: it is still the caller's.
+  delete first[1];
+  delete first[3];
 }
 
 TEST(TableTest, DeclaredSlotsStartEmptyAndPrintingSkipsThem) {
@@ -129,6 +134,7 @@ TEST(TableTest, RenumberWithTheIdentityKeepsEveryObjectReachable) {
   table.Set(again3);
   EXPECT_EQ(table.Get(3), again3);
   EXPECT_EQ(table.Size(), 5);
+  delete objects[0];  // the object that number 3 held before
   EXPECT_DEATH(table.Renumber(4, identity), "Size\\(\\)==MapTableSize|MapTableSize");
 }
 
@@ -187,7 +193,7 @@ const TableError kTableErrors[] = {
 class TableErrors : public testing::TestWithParam<TableError> {};
 
 TEST_P(TableErrors, ExitWithTheLibraryError) {
-  EXPECT_EXIT(GetParam().run(), testing::ExitedWithCode(1),
+  EXPECT_EXIT(ExitOnFatal([&] { GetParam().run(); }), testing::ExitedWithCode(1),
               std::string("^ERROR : ") + GetParam().message + "\n$");
 }
 
@@ -321,7 +327,7 @@ TEST(LinkPresenceNetsTest, AppendsTheNetsOfEverySignal) {
 
   NetTable bad(1, 0, 0);
   bad.Set(new PresenceNet(NI(0), Id("p", 0), NI(5), nullptr, Ref(-2), nullptr));
-  EXPECT_EXIT(LinkPresenceNets(&signals, &bad), testing::ExitedWithCode(1),
+  EXPECT_EXIT(ExitOnFatal([&] { LinkPresenceNets(&signals, &bad); }), testing::ExitedWithCode(1),
               "^ERROR : QuorinTable::Get : index 5 out of range \\(table size 2\\)\n$");
 }
 

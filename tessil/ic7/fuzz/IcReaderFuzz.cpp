@@ -1,5 +1,5 @@
 // libFuzzer target of the ic7 reader: reads each input as ic7 text and prints every module
-// it yields; the reader's error exits return to the harness (FuzzHarness.h).
+// it yields; an error of the reader returns to the harness (FuzzHarness.h).
 #include <cstddef>
 #include <cstdint>
 #include <sstream>

@@ -10,6 +10,7 @@
 #include "tessil/Pragma.h"
 #include "tessil/Statement.h"
 #include "tessil/ic7/QuorinLexer.h"
+#include "tessil/tests/FatalExit.h"
 
 using namespace tessil;
 
@@ -114,19 +115,18 @@ TEST(IcLexerTest, IsAndNextKeywordPushBack) {
 TEST(IcLexerDeathTest, OnlyOneTokenWaits) {
   std::istringstream in("a b");
   QuorinLexer lexer(in);
-  EXPECT_EXIT(
-      {
-        lexer.PushBack(lexer.Next());
-        lexer.PushBack(QuorinLexer::Token());
-      },
-      testing::ExitedWithCode(1), "only one token may be pushed back");
+  EXPECT_EXIT(ExitOnFatal([&] {
+                lexer.PushBack(lexer.Next());
+                lexer.PushBack(QuorinLexer::Token());
+              }),
+              testing::ExitedWithCode(1), "only one token may be pushed back");
 }
 
 // The message is written as it is: "%" in it is never a format directive.
 TEST(IcLexerDeathTest, MessageIsData) {
   std::istringstream in("");
   QuorinLexer lexer(in);
-  EXPECT_EXIT(lexer.Error("%s%n %d '%'"), testing::ExitedWithCode(1),
+  EXPECT_EXIT(ExitOnFatal([&] { lexer.Error("%s%n %d '%'"); }), testing::ExitedWithCode(1),
               "^ERROR : parse error : %s%n %d '%'\nline 0, column 0\n$");
 }
 
@@ -182,9 +182,9 @@ std::string Nested(int depth) {
 TEST(IcExpressionDeathTest, NestingIsBounded) {
   const int limit = QuorinLexer::kMaxExpressionDepth;
   EXPECT_EQ(Expression(Nested(limit)), Nested(limit));
-  EXPECT_EXIT(Expression(Nested(limit + 1)), testing::ExitedWithCode(1),
+  EXPECT_EXIT(ExitOnFatal([&] { Expression(Nested(limit + 1)); }), testing::ExitedWithCode(1),
               "Expression nested more than 1000 deep");
-  EXPECT_EXIT(Expression("#2147483648"), testing::ExitedWithCode(1),
+  EXPECT_EXIT(ExitOnFatal([&] { Expression("#2147483648"); }), testing::ExitedWithCode(1),
               "number out of range: 2147483648");
 }
 

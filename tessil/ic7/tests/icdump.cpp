@@ -6,9 +6,12 @@
 #include <iostream>
 #include <memory>
 
+#include "hubkit6/FatalError.h"
 #include "tessil/ic7/IcReader.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Dump(int argc, char** argv) {
   if (argc > 2 || (argc == 2 && argv[1][0] == '-' && argv[1][1] != '\0')) {
     std::cerr << "usage: icdump [file]\n";
     return 1;
@@ -41,3 +44,7 @@ int main(int argc, char** argv) {
   }
   return 0;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return hubkit6::RunProgram(Dump, argc, argv); }

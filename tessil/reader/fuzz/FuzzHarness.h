@@ -1,7 +1,7 @@
 // Shared pieces of the reader fuzzers. A reader ends on an error by throwing
-// hubkit6::FatalError: RunGuarded catches it and the next input starts afresh (a reader
-// not yet converted is linked with ExitWrap.cpp and -Wl,--wrap=exit, and its exit jumps
-// back instead). Aborts and sanitizer reports stay fatal: those are the findings.
+// hubkit6::FatalError: RunGuarded catches it and the next input starts afresh. A reader
+// that still ends through exit() links ExitWrap.cpp with -Wl,--wrap=exit, and its exit
+// jumps back instead. Aborts and sanitizer reports stay fatal: those are the findings.
 #ifndef TESSIL_READER_FUZZ_FUZZHARNESS_H
 #define TESSIL_READER_FUZZ_FUZZHARNESS_H
 

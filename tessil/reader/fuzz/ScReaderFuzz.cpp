@@ -1,5 +1,5 @@
 // libFuzzer target of the sc reader: reads each input as sc text, sorts and prints every
-// module it yields; the reader's error exits return to the harness (FuzzHarness.h).
+// module it yields; an error of the reader returns to the harness (FuzzHarness.h).
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -10,7 +10,7 @@
 
 extern FILE* yyout;  // where the scanner copies the characters it does not know
 
-void ProcessScModule(tessil::ScModule* module) {
+void tessil::ProcessScModule(tessil::ScModule* module) {
   tessil::ScSort(module);
   module->Print(NullStream());
   delete module;
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (input == nullptr) return 0;
   RunGuarded(
       [](void* in) {
-        ScReaderRestart(static_cast<FILE*>(in));
+        tessil::ScReaderRestart(static_cast<FILE*>(in));
         yyparse();
       },
       input);

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tessil/ScModule.h"
 #include "tessil/reader/ScReader.h"
+#include "tessil/tests/FatalExit.h"
 
 namespace {
 
@@ -17,13 +19,16 @@ struct HookCall {
   int line;  // reader line at the moment of the call
 };
 std::vector<HookCall> calls;
+// The reader hands the modules over; they live until the next read.
+std::vector<std::unique_ptr<tessil::ScModule>> modules;
 
 // Reads text completely and returns the modules handed to the hook, in order.
 std::vector<HookCall> Read(const std::string& text) {
   calls.clear();
+  modules.clear();
   FILE* input = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
   EXPECT_NE(input, nullptr);
-  ScReaderRestart(input);
+  tessil::ScReaderRestart(input);
   EXPECT_EQ(yyparse(), 0);
   std::fclose(input);
   return calls;
@@ -37,7 +42,10 @@ tessil::ScModule* ReadOne(const std::string& text) {
 
 }  // namespace
 
-void ProcessScModule(tessil::ScModule* module) { calls.push_back({module, ScReaderLine()}); }
+void tessil::ProcessScModule(tessil::ScModule* module) {
+  modules.emplace_back(module);
+  calls.push_back({module, tessil::ScReaderLine()});
+}
 
 TEST(ScReader, EmptyInputNeverCallsTheHook) {
   EXPECT_TRUE(Read("").empty());
@@ -227,9 +235,9 @@ TEST(ScReader, ExpressionForms) {
 }
 
 TEST(ScReader, SyntaxErrorEndsTheProgram) {
-  EXPECT_EXIT(Read("sc8:\nmodule: m\n\nfoo\n"), testing::ExitedWithCode(1),
-              "^parse error, line 4, last token 'foo'\n$");
-  EXPECT_EXIT(Read("sc8:\nmodule: m\n"), testing::ExitedWithCode(1),
+  EXPECT_EXIT(tessil::ExitOnFatal([&] { Read("sc8:\nmodule: m\n\nfoo\n"); }),
+              testing::ExitedWithCode(1), "^parse error, line 4, last token 'foo'\n$");
+  EXPECT_EXIT(tessil::ExitOnFatal([&] { Read("sc8:\nmodule: m\n"); }), testing::ExitedWithCode(1),
               "^parse error, line 3, last token ''\n$");
 }
 
@@ -348,8 +356,8 @@ TEST_P(ScReaderRefusals, ParseErrorAtTheOffendingToken) {
   const std::string expected = "^parse error, line " + std::to_string(row.line) +
                                ", last token '" + Literal(row.lastToken) +
                                "'\n$";
-  EXPECT_EXIT(Read(std::string("sc8:\nmodule: m\n") + row.body), testing::ExitedWithCode(1),
-              expected);
+  EXPECT_EXIT(tessil::ExitOnFatal([&] { Read(std::string("sc8:\nmodule: m\n") + row.body); }),
+              testing::ExitedWithCode(1), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

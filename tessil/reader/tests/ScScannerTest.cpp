@@ -9,10 +9,11 @@
 
 #include "ScParser.hpp"
 #include "tessil/reader/ScReader.h"
+#include "tessil/tests/FatalExit.h"
 
 extern FILE* yyout;  // the scanner's copy stream
 
-void ProcessScModule(tessil::ScModule*) {}
+void tessil::ProcessScModule(tessil::ScModule*) {}
 
 namespace {
 
@@ -39,7 +40,7 @@ Scan ScanText(const std::string& text) {
   char* copiedText = nullptr;
   std::size_t copiedSize = 0;
   FILE* copies = open_memstream(&copiedText, &copiedSize);
-  ScReaderRestart(input);
+  tessil::ScReaderRestart(input);
   yyout = copies;
   for (int kind; (kind = yylex()) != 0;) {
     Token t{kind, ""};
@@ -50,7 +51,7 @@ Scan ScanText(const std::string& text) {
     }
     scan.tokens.push_back(t);
   }
-  scan.line = ScReaderLine();
+  scan.line = tessil::ScReaderLine();
   std::fclose(copies);
   yyout = stdout;
   scan.copied.assign(copiedText, copiedSize);
@@ -188,7 +189,7 @@ TEST(Scanner, LongTokensGrowTheBuffer) {
 }
 
 TEST(Scanner, MagnitudeAbove2Pow31EndsTheProgram) {
-  EXPECT_EXIT(ScanText("\n2147483649"), testing::ExitedWithCode(1),
+  EXPECT_EXIT(tessil::ExitOnFatal([&] { ScanText("\n2147483649"); }), testing::ExitedWithCode(1),
               "^integer out of range, line 2, last token '2147483649'\n$");
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "hubkit6/FatalError.h"
 #include "tessil/OutputVersion.h"
 #include "tessil/ScModule.h"
 #include "tessil/reader/ScReader.h"
@@ -12,12 +13,14 @@ namespace {
 bool sortNets = false;
 }
 
-void ProcessScModule(tessil::ScModule* module) {
+void tessil::ProcessScModule(tessil::ScModule* module) {
   if (sortNets) tessil::ScSort(module);
   module->Print(std::cout);
 }
 
-int main(int argc, char** argv) {
+namespace {
+
+int Dump(int argc, char** argv) {
   const char* path = nullptr;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "-6") == 0) {
@@ -36,11 +39,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "scdump: cannot open %s\n", path);
     return 1;
   }
-  ScReaderRestart(input);
+  tessil::ScReaderRestart(input);
   yyparse();
-  if (!ScFlushStandardOutput()) {
+  if (!tessil::ScFlushStandardOutput()) {
     std::fprintf(stderr, "scdump: cannot write standard output\n");
     return 1;
   }
   return 0;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return hubkit6::RunProgram(Dump, argc, argv); }
