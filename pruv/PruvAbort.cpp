@@ -6,6 +6,9 @@
 #include "pruv/PruvFsm.h"
 #include "pruv/PruvGuiChannel.h"
 
+namespace pruv {
+using namespace kit;
+
 namespace {
 std::atomic<bool> abortRequested{false};
 std::atomic<bool> interruptible{false};
@@ -50,3 +53,5 @@ void ResetAfterAbort() {
   SendToGui("catch \"DismissResultPanel $blifName(CurrentResultPanel)\"");
   if (ThePruvFsmPtr) ThePruvFsmPtr->ClearSignalLists();
 }
+
+}  // namespace pruv

@@ -5,6 +5,8 @@
 #ifndef PRUV_PRUVABORT_H
 #define PRUV_PRUVABORT_H
 
+namespace pruv {
+
 // Thrown at a safe point once an abort has been requested.
 struct PruvAborted {};
 
@@ -34,5 +36,7 @@ class PruvInterruptible {
 // What the command does once abandoned: the GUI reset lines, the signal lists of
 // the current machine emptied; the command then returns TCL_OK with an empty result.
 void ResetAfterAbort();
+
+}  // namespace pruv
 
 #endif

@@ -6,6 +6,9 @@
 #include "pruv/PruvProperty.h"
 #include "pruv/PruvShell.h"
 
+namespace pruv {
+using namespace kit;
+
 using namespace hubkit6;
 
 namespace {
@@ -78,3 +81,5 @@ int RunVornekProcessor(const char* blifFile, const char* relationFile) {
   fsm->CheckEmission(*fsm->GetStateSpaceBdd(), condition);
   return 0;
 }
+
+}  // namespace pruv

@@ -8,6 +8,9 @@
 #include "pruv/PruvMessages.h"
 #include "pruv/PruvShell.h"
 
+namespace pruv {
+using namespace kit;
+
 using namespace hubkit6;
 
 namespace {
@@ -255,3 +258,5 @@ void PruvFsm::OperateUserRequest() {
     pruvErrorHandler.Print(6);
   }
 }
+
+}  // namespace pruv

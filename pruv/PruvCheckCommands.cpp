@@ -8,6 +8,9 @@
 #include "pruv/PruvMessages.h"
 #include "pruv/PruvProperty.h"
 
+namespace pruv {
+using namespace kit;
+
 namespace {
 const char* IncompatibleCondition =
     "The input condition is incompatible with the relations. Please change the input condition";
@@ -38,7 +41,6 @@ void ComputeReachableStates(PruvFsm* fsm) {
   fsm->SetReachableInfo();
   SendToGui("DisplayStateSizes " + WholeNumberText(fsm->GetStateSpaceSize()));
 }
-
 
 // An input condition that the relations leave no input for ends the check: the
 // error line, the lists emptied, the end line. True when it did.
@@ -188,3 +190,5 @@ int TclFsmProp(ClientData, Tcl_Interp* interp, int argc, const char** argv) {
   }
   return TCL_OK;
 }
+
+}  // namespace pruv

@@ -7,6 +7,9 @@
 
 #include "pruv/PruvTclShell.h"
 
+namespace pruv {
+using namespace kit;
+
 Tcl_UserCommand childNewCommands[] = {
     {"to_gui", TclToGUI, nullptr, nullptr},
     {"help", TclHelp, nullptr, nullptr},
@@ -93,3 +96,5 @@ int TclHelp(ClientData, Tcl_Interp* interp, int argc, const char** argv) {
   Tcl_AppendResult(interp, "Bad command name \"", argv[1], "\"", nullptr);
   return TCL_ERROR;
 }
+
+}  // namespace pruv

@@ -10,6 +10,8 @@
 
 #include "pruv/PruvFsm.h"
 
+namespace pruv {
+
 // One help entry: three borrowed texts. The name serves as syntax when none is given.
 class TclNewCommand {
  public:
@@ -60,11 +62,11 @@ bool NoFsmInContext();
 
 // ---------------------------------------------------------------- state words
 // The machine's state variables in BDD order: one character of a state word each.
-Tgr_LabelList StateWordVariables(PruvFsm* fsm);
+kit::Tgr_LabelList StateWordVariables(PruvFsm* fsm);
 // One state word as a BDD; the word must have one character per state variable.
-Tgr_Bdd GetStateBddFromString(PruvFsm* fsm, const char* word);
+kit::Tgr_Bdd GetStateBddFromString(PruvFsm* fsm, const char* word);
 // Writes every state of bdd as a state word over variables on the error stream.
-void PrintTgrBddEnum(const Tgr_Bdd& bdd, const Tgr_LabelList& variables);
+void PrintTgrBddEnum(const kit::Tgr_Bdd& bdd, const kit::Tgr_LabelList& variables);
 
 // A text file read as lines of any length (newline removed). A line whose length
 // is not width makes it fail with a message naming the file and the line.
@@ -74,5 +76,7 @@ struct StateFileLines {
   std::string error;  // empty when every line has the right length
 };
 StateFileLines ReadStateFileLines(const char* fileName, size_t width);
+
+}  // namespace pruv
 
 #endif

@@ -10,6 +10,9 @@
 #include "pruv/PruvMessages.h"
 #include "pruv/PruvProperty.h"
 
+namespace pruv {
+using namespace kit;
+
 using namespace hubkit6;
 
 namespace {
@@ -174,3 +177,5 @@ int PruvFsm::SaveInputSequence(const char* outputName, const char* verdict,
   if (!out.Close()) return ReportOpenFailure(this, file);
   return 1;
 }
+
+}  // namespace pruv

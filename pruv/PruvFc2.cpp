@@ -9,6 +9,9 @@
 #include "pruv/PruvGuiChannel.h"
 #include "pruv/PruvMessages.h"
 
+namespace pruv {
+using namespace kit;
+
 using namespace hubkit6;
 
 // ---------------------------------------------------------------- shared helpers
@@ -389,3 +392,5 @@ void PruvFsm::PrintFc2() {
   Tgr_BddEnumOnsetPaths(w.states, Fc2EnumState, &w);
   if (gui) SendToGui("DestroyScale");
 }
+
+}  // namespace pruv

@@ -11,12 +11,14 @@
 
 #include "pruv/PruvFsm.h"
 
+namespace pruv {
+
 // The network output that stands for a work output: the vertex itself, or for a
 // latch that was also an output, the output that copies its variable; null if none.
-Tgr_Vertex* WorkOutputVertex(PruvFsm* fsm, Tgr_Vertex* workOutput);
+kit::Tgr_Vertex* WorkOutputVertex(PruvFsm* fsm, kit::Tgr_Vertex* workOutput);
 // Position of an output vertex in the network's output list (its output
 // relation), or -1.
-int OutputRelationIndex(PruvFsm* fsm, const Tgr_Vertex* output);
+int OutputRelationIndex(PruvFsm* fsm, const kit::Tgr_Vertex* output);
 bool NameListHas(const PruvNameList& list, const std::string& name);
 // Warning 5 for each name of the output hide list that names no vertex.
 void ReportUnknownHiddenOutputs(PruvFsm* fsm);
@@ -26,34 +28,34 @@ class OLists {
  public:
   explicit OLists(PruvFsm* fsm);
 
-  const Tgr_LabelList& GetOLatchList(int set) const { return latchList_[set]; }
-  const Tgr_LabelList& GetOLatchArray(int set) const { return latchList_[set]; }
-  const Tgr_BddArray& GetOLatchBddArray(int set) const { return latchBdds_[set]; }
+  const kit::Tgr_LabelList& GetOLatchList(int set) const { return latchList_[set]; }
+  const kit::Tgr_LabelList& GetOLatchArray(int set) const { return latchList_[set]; }
+  const kit::Tgr_BddArray& GetOLatchBddArray(int set) const { return latchBdds_[set]; }
   // The latch (in network latch order) of the k-th sorted latch variable.
   int GetLatchPosition(int k) const { return latchPosition_[static_cast<size_t>(k)]; }
-  const Tgr_LabelList& GetOInputArray() const { return inputs_; }
-  const Tgr_LabelList& GetOOutputArray() const { return outputs_; }
-  const Tgr_BddArray& GetOOutputBddArray() const { return outputBdds_; }
+  const kit::Tgr_LabelList& GetOInputArray() const { return inputs_; }
+  const kit::Tgr_LabelList& GetOOutputArray() const { return outputs_; }
+  const kit::Tgr_BddArray& GetOOutputBddArray() const { return outputBdds_; }
   // Position of the k-th visible output among all sorted work outputs.
   int GetOutputIndex(int k) const { return outputIndex_[static_cast<size_t>(k)]; }
-  const Tgr_SubstList& GetSubstListYX() const { return substYX_; }
+  const kit::Tgr_SubstList& GetSubstListYX() const { return substYX_; }
   // All work output vertices (hidden ones included) sorted by their variables.
-  const Tgr_VertexList& GetOAllOutputVertices() const { return allOutputs_; }
-  const Tgr_VertexList& GetOInputVertices() const { return inputVertices_; }
+  const kit::Tgr_VertexList& GetOAllOutputVertices() const { return allOutputs_; }
+  const kit::Tgr_VertexList& GetOInputVertices() const { return inputVertices_; }
 
  private:
   void FillOrderedLists(PruvFsm* fsm);
 
-  Tgr_LabelList latchList_[PRUV_VARIABLE_NUM];
-  Tgr_BddArray latchBdds_[PRUV_VARIABLE_NUM];
+  kit::Tgr_LabelList latchList_[PRUV_VARIABLE_NUM];
+  kit::Tgr_BddArray latchBdds_[PRUV_VARIABLE_NUM];
   std::vector<int> latchPosition_;
-  Tgr_LabelList inputs_;
-  Tgr_VertexList inputVertices_;
-  Tgr_LabelList outputs_;
-  Tgr_BddArray outputBdds_;
+  kit::Tgr_LabelList inputs_;
+  kit::Tgr_VertexList inputVertices_;
+  kit::Tgr_LabelList outputs_;
+  kit::Tgr_BddArray outputBdds_;
   std::vector<int> outputIndex_;
-  Tgr_VertexList allOutputs_;
-  Tgr_SubstList substYX_;
+  kit::Tgr_VertexList allOutputs_;
+  kit::Tgr_SubstList substYX_;
 };
 
 // One numbered word of the state-number table.
@@ -88,12 +90,12 @@ class WordBddHashTable : public WordBddListTable {
 
 // One character per array position: "1" when the cube holds the variable
 // positively, "0" negatively, "*" when it does not mention it.
-std::string GetWordCubeFromVarArray(const Tgr_LiteralList& cube, const Tgr_LabelList& varArray);
+std::string GetWordCubeFromVarArray(const kit::Tgr_LiteralList& cube, const kit::Tgr_LabelList& varArray);
 
 // The conjunction of the atomic BDDs ("1") or their negations ("0") of the word's
 // positions; with a stream, also the literal list: the positions joined by ",",
 // each preceded by "~" when 0.
-Tgr_Bdd WordToBdd(std::ostream* stream, const std::string& word, const Tgr_BddArray& bddArray);
+kit::Tgr_Bdd WordToBdd(std::ostream* stream, const std::string& word, const kit::Tgr_BddArray& bddArray);
 
 // Calls f on every complete word of a word with "*" positions, each "*" taken
 // as "0" then "1", depth first from the first position.
@@ -110,5 +112,7 @@ void ExpandWord(std::string& word, std::size_t from, F&& f) {
   ExpandWord(word, star + 1, f);
   word[star] = '*';
 }
+
+}  // namespace pruv
 
 #endif

@@ -9,6 +9,9 @@
 #include "pruv/PruvGuiChannel.h"
 #include "pruv/PruvMessages.h"
 
+namespace pruv {
+using namespace kit;
+
 using namespace hubkit6;
 
 PruvFsm* ThePruvFsmPtr = nullptr;
@@ -387,3 +390,5 @@ Tgr_Bdd GetOutputRelationImage(Tgr_Fsm* fsm, const Tgr_Bdd& care) {
     vector.push_back({Tgr_VertexGetLabel(out), VertexFunction(fsm, out)});
   return Tgr_VbfGetImage(vector, care);
 }
+
+}  // namespace pruv

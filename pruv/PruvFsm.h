@@ -12,6 +12,8 @@
 
 #include "pruv/kit/TgrKit.h"
 
+namespace pruv {
+
 // Where a machine's results go: GUI lines (0) or messages (1, 2).
 constexpr int PRUV_PROCESSOR = 0;
 constexpr int TAMREL_PROCESSOR = 1;
@@ -61,59 +63,63 @@ class BlifFile {
   std::optional<std::string> baseName_;
 };
 
+// pruv::TgrNetwork and pruv::TgrFsm are the driver-side layers of the machine
+// model, each wrapping the kit's record of the same kind: the kit's network
+// (kit::Tgr_Network) with its control, action and test signals, then the kit's
+// machine (kit::Tgr_Fsm) with its relations and variable sets.
 class TgrNetwork : public BlifFile {
  public:
-  TgrNetwork(const char* fileName, Tgr_Network* network);
+  TgrNetwork(const char* fileName, kit::Tgr_Network* network);
 
-  Tgr_Network* GetNetwork() const { return network_; }
-  Tgr_Vertex* GetRootReturnVtx() const { return returnVertex_; }
-  Tgr_Vertex* GetHaltingVtx() const { return haltingVertex_; }
-  const Tgr_VertexList& GetCtrlInputVtxList() const { return ctrlInputs_; }
-  const Tgr_VertexList& GetCtrlOutputVtxList() const { return ctrlOutputs_; }
-  const Tgr_VertexList& GetActionOutputVtxList() const { return actionOutputs_; }
-  const Tgr_VertexList& GetTestInputVtxList() const { return testInputs_; }
-  const Tgr_VertexList& GetTestOutputVtxList() const { return testOutputs_; }
+  kit::Tgr_Network* GetNetwork() const { return network_; }
+  kit::Tgr_Vertex* GetRootReturnVtx() const { return returnVertex_; }
+  kit::Tgr_Vertex* GetHaltingVtx() const { return haltingVertex_; }
+  const kit::Tgr_VertexList& GetCtrlInputVtxList() const { return ctrlInputs_; }
+  const kit::Tgr_VertexList& GetCtrlOutputVtxList() const { return ctrlOutputs_; }
+  const kit::Tgr_VertexList& GetActionOutputVtxList() const { return actionOutputs_; }
+  const kit::Tgr_VertexList& GetTestInputVtxList() const { return testInputs_; }
+  const kit::Tgr_VertexList& GetTestOutputVtxList() const { return testOutputs_; }
 
   static bool TestVertexNameIsAction(const char* name);
   static bool TestVertexNameIsTest(const char* name);
 
  private:
-  Tgr_Network* network_;  // borrowed from the reader, never freed
-  Tgr_Vertex* returnVertex_ = nullptr;   // "ROOT_RETURN_"
-  Tgr_Vertex* haltingVertex_ = nullptr;  // output "ROOT_HALTING_"
-  Tgr_VertexList ctrlInputs_, ctrlOutputs_, actionOutputs_, testInputs_, testOutputs_;
+  kit::Tgr_Network* network_;  // borrowed from the reader, never freed
+  kit::Tgr_Vertex* returnVertex_ = nullptr;   // "ROOT_RETURN_"
+  kit::Tgr_Vertex* haltingVertex_ = nullptr;  // output "ROOT_HALTING_"
+  kit::Tgr_VertexList ctrlInputs_, ctrlOutputs_, actionOutputs_, testInputs_, testOutputs_;
 };
 
 class TgrFsm : public TgrNetwork {
  public:
-  TgrFsm(const char* fileName, Tgr_Network* network, const char* relationFileName);
-  TgrFsm(const char* fileName, Tgr_Network* network, Tgr_Fsm* fsm, const char* relationFileName);
+  TgrFsm(const char* fileName, kit::Tgr_Network* network, const char* relationFileName);
+  TgrFsm(const char* fileName, kit::Tgr_Network* network, kit::Tgr_Fsm* fsm, const char* relationFileName);
   ~TgrFsm();
   TgrFsm(const TgrFsm&) = delete;
   TgrFsm& operator=(const TgrFsm&) = delete;
 
-  Tgr_Fsm* GetFsm() const { return fsm_; }
+  kit::Tgr_Fsm* GetFsm() const { return fsm_; }
   const char* GetRelationFileName() const {
     return relationFileName_ ? relationFileName_->c_str() : nullptr;
   }
-  const Tgr_LabelList& VariableSet(int i) const { return variables_[i]; }
-  const Tgr_BddArray& BddVariableSet(int i) const { return bddVariables_[i]; }
-  Tgr_Label GetLatchBddVariable(int set, int latch) const { return variables_[set][latch]; }
-  const Tgr_LabelList& GetInputVarList() const { return inputVars_; }
-  const Tgr_LabelList& GetCtrlInputVarList() const { return ctrlInputVars_; }
-  const Tgr_LabelList& GetTestInputVarList() const { return testInputVars_; }
-  const Tgr_LabelList& GetOutputVarList() const { return outputVars_; }
-  const Tgr_LabelList& GetCtrlOutputVarList() const { return ctrlOutputVars_; }
-  const Tgr_LabelList& GetTestOutputVarList() const { return testOutputVars_; }
-  const Tgr_LabelList& GetActionOutputVarList() const { return actionOutputVars_; }
-  const Tgr_BddArray& GetLatchRelationArray() const { return latchRelations_; }
-  const Tgr_Bdd& GetLatchRelation(int i) const { return latchRelations_[i]; }
-  const Tgr_BddArray& GetOutputRelationArray() const { return outputRelations_; }
-  const Tgr_Bdd& GetOutputRelation(int i) const { return outputRelations_[i]; }
+  const kit::Tgr_LabelList& VariableSet(int i) const { return variables_[i]; }
+  const kit::Tgr_BddArray& BddVariableSet(int i) const { return bddVariables_[i]; }
+  kit::Tgr_Label GetLatchBddVariable(int set, int latch) const { return variables_[set][latch]; }
+  const kit::Tgr_LabelList& GetInputVarList() const { return inputVars_; }
+  const kit::Tgr_LabelList& GetCtrlInputVarList() const { return ctrlInputVars_; }
+  const kit::Tgr_LabelList& GetTestInputVarList() const { return testInputVars_; }
+  const kit::Tgr_LabelList& GetOutputVarList() const { return outputVars_; }
+  const kit::Tgr_LabelList& GetCtrlOutputVarList() const { return ctrlOutputVars_; }
+  const kit::Tgr_LabelList& GetTestOutputVarList() const { return testOutputVars_; }
+  const kit::Tgr_LabelList& GetActionOutputVarList() const { return actionOutputVars_; }
+  const kit::Tgr_BddArray& GetLatchRelationArray() const { return latchRelations_; }
+  const kit::Tgr_Bdd& GetLatchRelation(int i) const { return latchRelations_[i]; }
+  const kit::Tgr_BddArray& GetOutputRelationArray() const { return outputRelations_; }
+  const kit::Tgr_Bdd& GetOutputRelation(int i) const { return outputRelations_[i]; }
   // Absent (null) until the reachable states are known.
-  const Tgr_Bdd* GetInitialStateBdd() const { return initialStates_ ? &*initialStates_ : nullptr; }
-  const Tgr_Bdd* GetStateSpaceBdd() const { return stateSpace_ ? &*stateSpace_ : nullptr; }
-  const Tgr_Bdd& GetExitStateBdd() const { return exitStates_; }
+  const kit::Tgr_Bdd* GetInitialStateBdd() const { return initialStates_ ? &*initialStates_ : nullptr; }
+  const kit::Tgr_Bdd* GetStateSpaceBdd() const { return stateSpace_ ? &*stateSpace_ : nullptr; }
+  const kit::Tgr_Bdd& GetExitStateBdd() const { return exitStates_; }
   int GetLatchNumber() const { return static_cast<int>(latchRelations_.size()); }
   int GetOutputNumber() const { return static_cast<int>(outputVars_.size()); }
 
@@ -130,26 +136,26 @@ class TgrFsm : public TgrNetwork {
  private:
   void BuildFromNetwork(const char* relationFileName);
   void FillVariableSetAndTransitionRelationBddArrays();
-  Tgr_Bdd ReadInputCareSet(const char* relationFileName);
+  kit::Tgr_Bdd ReadInputCareSet(const char* relationFileName);
 
-  Tgr_Fsm* fsm_ = nullptr;  // owned
+  kit::Tgr_Fsm* fsm_ = nullptr;  // owned
   std::optional<std::string> relationFileName_;
-  Tgr_LabelList variables_[PRUV_VARIABLE_NUM];
-  Tgr_BddArray bddVariables_[PRUV_VARIABLE_NUM];
-  Tgr_LabelList inputVars_, ctrlInputVars_, testInputVars_, outputVars_, ctrlOutputVars_,
+  kit::Tgr_LabelList variables_[PRUV_VARIABLE_NUM];
+  kit::Tgr_BddArray bddVariables_[PRUV_VARIABLE_NUM];
+  kit::Tgr_LabelList inputVars_, ctrlInputVars_, testInputVars_, outputVars_, ctrlOutputVars_,
       testOutputVars_, actionOutputVars_;
-  Tgr_BddArray outputRelations_;  // g <=> o, in output order
-  Tgr_BddArray latchRelations_;   // f <=> y, in latch order
-  std::optional<Tgr_Bdd> initialStates_;
-  std::optional<Tgr_Bdd> stateSpace_;
-  Tgr_Bdd exitStates_;  // Zero at first
+  kit::Tgr_BddArray outputRelations_;  // g <=> o, in output order
+  kit::Tgr_BddArray latchRelations_;   // f <=> y, in latch order
+  std::optional<kit::Tgr_Bdd> initialStates_;
+  std::optional<kit::Tgr_Bdd> stateSpace_;
+  kit::Tgr_Bdd exitStates_;  // Zero at first
   int operations_ = 0;
 };
 
 class PruvFsm : public TgrFsm {
  public:
-  PruvFsm(const char* fileName, Tgr_Network* network, const char* relationFileName);
-  PruvFsm(const char* fileName, Tgr_Network* network, Tgr_Fsm* fsm);
+  PruvFsm(const char* fileName, kit::Tgr_Network* network, const char* relationFileName);
+  PruvFsm(const char* fileName, kit::Tgr_Network* network, kit::Tgr_Fsm* fsm);
 
   void SetProcessor(int processor) { processor_ = processor; }
   int GetProcessor() const { return processor_; }
@@ -157,10 +163,10 @@ class PruvFsm : public TgrFsm {
   bool TestOptionIsSet(int option) const { return (options_ & option) != 0; }
 
   void SetWorkInterface(int mode);
-  const Tgr_VertexList& GetWorkInputVtxList() const { return workInputs_; }
-  const Tgr_VertexList& GetWorkOutputVtxList() const { return workOutputs_; }
-  const Tgr_LabelList& GetWorkInputVarList() const { return workInputVars_; }
-  const Tgr_LabelList& GetWorkOutputVarList() const { return workOutputVars_; }
+  const kit::Tgr_VertexList& GetWorkInputVtxList() const { return workInputs_; }
+  const kit::Tgr_VertexList& GetWorkOutputVtxList() const { return workOutputs_; }
+  const kit::Tgr_LabelList& GetWorkInputVarList() const { return workInputVars_; }
+  const kit::Tgr_LabelList& GetWorkOutputVarList() const { return workOutputVars_; }
   int GetWorkInputNumber() const { return static_cast<int>(workInputs_.size()); }
   int GetWorkOutputNumber() const { return static_cast<int>(workOutputs_.size()); }
 
@@ -174,20 +180,20 @@ class PruvFsm : public TgrFsm {
   // Emission checks of the output lists PRUV_ONE and PRUV_ZERO: 0 when every
   // output was handled, 1 when a scenario file could not be opened. The reachable
   // states are taken from the machine; the first argument is not read.
-  int CheckEmission(const Tgr_Bdd& stateSpace, InputCareSet& care);
+  int CheckEmission(const kit::Tgr_Bdd& stateSpace, InputCareSet& care);
   // Writes the scenario file of an output: 1 when written, 0 when it cannot be opened.
   int SaveInputSequence(const char* outputName, const char* verdict,
-                        const std::vector<Tgr_LiteralList>& inputSequence);
+                        const std::vector<kit::Tgr_LiteralList>& inputSequence);
   // Idle-forever and termination checks: 1 (yes) or 0 (no); reachable states known.
-  int FsmMayIdle(const Tgr_Bdd& stateSpace, InputCareSet& care, const Tgr_Bdd& outputCondition);
-  int FsmMustIdle(const Tgr_Bdd& stateSpace);
+  int FsmMayIdle(const kit::Tgr_Bdd& stateSpace, InputCareSet& care, const kit::Tgr_Bdd& outputCondition);
+  int FsmMustIdle(const kit::Tgr_Bdd& stateSpace);
   int FsmMayExit(InputCareSet& care);
-  int FsmMustExit(const Tgr_Bdd& stateSpace, InputCareSet& care);
+  int FsmMustExit(const kit::Tgr_Bdd& stateSpace, InputCareSet& care);
   // The states at the end of arbitrarily long runs from stateSet whose moves avoid avoid.
-  Tgr_Bdd GetCycleSetBdd(const Tgr_Bdd& stateSet, const Tgr_Bdd& avoid);
+  kit::Tgr_Bdd GetCycleSetBdd(const kit::Tgr_Bdd& stateSet, const kit::Tgr_Bdd& avoid);
 
   // Minimisation results, absent until computed.
-  const Tgr_Bdd* GetEquivalenceBdd() const { return equivalence_ ? &*equivalence_ : nullptr; }
+  const kit::Tgr_Bdd* GetEquivalenceBdd() const { return equivalence_ ? &*equivalence_ : nullptr; }
   // The number of classes of the equivalence relation (cached; -1.0 without one).
   double EquivalenceClassNumber();
 
@@ -196,16 +202,16 @@ class PruvFsm : public TgrFsm {
   int SymbolicBisimulation(const char* fc2FileName);
   // The tamrel request: the reachable machine or its reduction as an fc2 file.
   void OperateUserRequest();
-  const Tgr_Bdd& UniversalStateRelation();
+  const kit::Tgr_Bdd& UniversalStateRelation();
   void MakeQuotient();
   void HideUserOutputList();
   void SetInputNameBddList();
-  int GetVisibleOutputIndex(const Tgr_Vertex* vertex) const;
-  void SetVisibleOutputIndex(const Tgr_Vertex* vertex, int index) { visibleOutputs_[vertex] = index; }
+  int GetVisibleOutputIndex(const kit::Tgr_Vertex* vertex) const;
+  void SetVisibleOutputIndex(const kit::Tgr_Vertex* vertex, int index) { visibleOutputs_[vertex] = index; }
   // The latch and output relations generalised-cofactored by the state space
   // (copies: the machine's own relations stay as built).
-  const Tgr_BddArray& GetConstrainedLatchRelations();
-  const Tgr_BddArray& GetConstrainedOutputRelations();
+  const kit::Tgr_BddArray& GetConstrainedLatchRelations();
+  const kit::Tgr_BddArray& GetConstrainedOutputRelations();
 
   // After an abandoned minimisation: its partial results dropped, the machine as before.
   void AbandonMinimisation();
@@ -226,16 +232,16 @@ class PruvFsm : public TgrFsm {
 
   int processor_ = -1;
   int options_ = 0;
-  Tgr_VertexList workInputs_, workOutputs_;
-  Tgr_LabelList workInputVars_, workOutputVars_;
+  kit::Tgr_VertexList workInputs_, workOutputs_;
+  kit::Tgr_LabelList workInputVars_, workOutputVars_;
   PruvNameList names_[PRUV_NAME_TYPES][PRUV_SIGNAL_STATUS];
-  std::optional<Tgr_Bdd> equivalence_;
+  std::optional<kit::Tgr_Bdd> equivalence_;
   double stateSpaceSize_ = -1.0;
   double classCount_ = -1.0;
-  std::optional<Tgr_Bdd> universal_, quotient_, representatives_;
-  std::unordered_map<const Tgr_Vertex*, int> visibleOutputs_;
-  Tgr_LabelList hiddenInputVars_;
-  Tgr_BddArray constrainedLatchRelations_, constrainedOutputRelations_;
+  std::optional<kit::Tgr_Bdd> universal_, quotient_, representatives_;
+  std::unordered_map<const kit::Tgr_Vertex*, int> visibleOutputs_;
+  kit::Tgr_LabelList hiddenInputVars_;
+  kit::Tgr_BddArray constrainedLatchRelations_, constrainedOutputRelations_;
   std::ostream* stream_ = nullptr;
 };
 
@@ -249,24 +255,26 @@ int InitialisePruvFsm(int processor, const char* fileName, const char* relationF
 // The product of the current machine with a sequential care-set circuit, whose
 // named signals put the machine's registers back to their initial values; null
 // after a reported failure. The network read is returned through the second argument.
-PruvFsm* CreateProductPruvFsmFromSeqdcFile(const char* fileName, Tgr_Network*& network,
+PruvFsm* CreateProductPruvFsmFromSeqdcFile(const char* fileName, kit::Tgr_Network*& network,
                                            const PruvNameList& signalNames);
 
 // Renames the variable of every latch of a to that of b's vertex of the same name.
-Tgr_SubstList GetLatchSubstVarListFromNetworks(Tgr_Network* a, Tgr_Network* b);
+kit::Tgr_SubstList GetLatchSubstVarListFromNetworks(kit::Tgr_Network* a, kit::Tgr_Network* b);
 // Pairs the k-th variable with the k-th BDD.
-Tgr_SubstList SubstListFromVarAndBdd(const Tgr_LabelList& variables, const Tgr_BddArray& bdds);
+kit::Tgr_SubstList SubstListFromVarAndBdd(const kit::Tgr_LabelList& variables, const kit::Tgr_BddArray& bdds);
 // For each combinational input of a with a namesake in b: (b's variable, a's atomic BDD).
-Tgr_SubstList SubstitutionListCreateFromNetworks(Tgr_Network* a, Tgr_Network* b);
+kit::Tgr_SubstList SubstitutionListCreateFromNetworks(kit::Tgr_Network* a, kit::Tgr_Network* b);
 // The function of a vertex over the combinational inputs: its variable for an
 // input or a latch, else its entry in the kit's vertex-to-BDD table (built on demand).
-Tgr_Bdd VertexFunction(Tgr_Fsm* fsm, const Tgr_Vertex* vertex);
+kit::Tgr_Bdd VertexFunction(kit::Tgr_Fsm* fsm, const kit::Tgr_Vertex* vertex);
 // The scenario file of an output: beside the BLIF file, the output name (made a
 // plain file name when it holds a "/") followed by ".kelv".
 std::string GetOutputFileName(const char* blifFileName, const char* outputName);
 // Ends the program through the kit failure path (error 16) on a broken invariant.
 [[noreturn]] void InternalError(const char* condition);
 // The image of care under the vector of the machine's output functions.
-Tgr_Bdd GetOutputRelationImage(Tgr_Fsm* fsm, const Tgr_Bdd& care);
+kit::Tgr_Bdd GetOutputRelationImage(kit::Tgr_Fsm* fsm, const kit::Tgr_Bdd& care);
+
+}  // namespace pruv
 
 #endif

@@ -19,6 +19,8 @@
 #include "pruv/PruvGuiChannel.h"
 #include "pruv/PruvMessages.h"
 
+namespace pruv {
+
 using namespace hubkit6;
 
 pid_t childPid = 0;
@@ -209,3 +211,5 @@ void ResumeFromAbort(int) {
   // BDD operations, and sends the reset lines once it has unwound.
   PruvRequestAbort();
 }
+
+}  // namespace pruv

@@ -11,6 +11,8 @@
 
 #include "pruv/PruvTclShell.h"
 
+namespace pruv {
+
 // Starts GUI mode: the pipes, the fork and both processes. The command process
 // runs the Tcl loop on argv; the GUI process runs Tk on the script. Both end
 // through Tcl_Exit; the status is returned only when a process cannot start.
@@ -52,5 +54,7 @@ const char* CrashText(int sig);
 void FatalInternalError(int sig);  // SIGPIPE: the other process has gone
 void KillSignalReceived(int sig);  // crash signals of the command process
 void ResumeFromAbort(int sig);     // SIGUSR1: abort the running command
+
+}  // namespace pruv
 
 #endif

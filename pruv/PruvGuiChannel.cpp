@@ -3,6 +3,8 @@
 
 #include "pruv/PruvAbort.h"
 
+namespace pruv {
+
 std::ostream* toGui = nullptr;
 
 void SendToGui(const std::string& line) {
@@ -50,3 +52,5 @@ std::string TclWord(const std::string& text) {
     if (IsSpecial(c)) return TclQuoted(text);
   return text;
 }
+
+}  // namespace pruv

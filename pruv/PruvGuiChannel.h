@@ -6,6 +6,8 @@
 #include <ostream>
 #include <string>
 
+namespace pruv {
+
 extern std::ostream* toGui;
 
 // Writes one line and flushes it; nothing when there is no channel.
@@ -16,5 +18,7 @@ void SendToGui(const std::string& line);
 std::string TclWord(const std::string& text);
 // The text between double quotes, with backslashes where Tcl would substitute.
 std::string TclQuoted(const std::string& text);
+
+}  // namespace pruv
 
 #endif

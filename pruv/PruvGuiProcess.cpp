@@ -12,8 +12,11 @@
 #include <string>
 
 #include "hubkit6/version.h"
+#include "pruv/PruvCommands.h"
 #include "pruv/PruvGui.h"
 #include "pruv/PruvMessages.h"
+
+namespace pruv {
 
 using namespace hubkit6;
 
@@ -35,11 +38,6 @@ bool commandProcessEnded = false;
 int InitializeGuiProcess(Tcl_Interp* interp);
 void ReadGuiLines(ClientData data);
 void ShowVerboseLines(ClientData data);
-
-int Fail(Tcl_Interp* interp, const std::string& text) {
-  Tcl_SetObjResult(interp, Tcl_NewStringObj(text.c_str(), static_cast<int>(text.size())));
-  return TCL_ERROR;
-}
 
 Tcl_Channel OpenReadChannel(Tcl_Interp* interp, int fd, Tcl_ChannelProc* handler,
                             const char* failure) {
@@ -188,7 +186,7 @@ void ShowVerboseLines(ClientData data) {
 }  // namespace
 
 int TclQuit(ClientData, Tcl_Interp* interp, int argc, const char** argv) {
-  if (argc != 1) return Fail(interp, std::string("wrong # args: usage: \"") + argv[0]);
+  if (argc != 1) return CommandFail(interp, std::string("wrong # args: usage: \"") + argv[0]);
   bool yes = false;
   if (Ask(interp, "Really Quit ?", yes) != TCL_OK) return TCL_ERROR;
   Tcl_ResetResult(interp);
@@ -197,12 +195,12 @@ int TclQuit(ClientData, Tcl_Interp* interp, int argc, const char** argv) {
 }
 
 int TclAbort(ClientData, Tcl_Interp* interp, int argc, const char** argv) {
-  if (argc != 1) return Fail(interp, std::string("wrong # args: usage: \"") + argv[0]);
+  if (argc != 1) return CommandFail(interp, std::string("wrong # args: usage: \"") + argv[0]);
   return EndProgram(interp);
 }
 
 int TclAbortComputation(ClientData, Tcl_Interp* interp, int argc, const char**) {
-  if (argc != 1) return Fail(interp, "wrong # args: must be \"abort_computation\"");
+  if (argc != 1) return CommandFail(interp, "wrong # args: must be \"abort_computation\"");
   ::kill(childPid, SIGSTOP);
   bool yes = false;
   if (Ask(interp, "Really Abort ?", yes) != TCL_OK) {
@@ -236,8 +234,10 @@ std::string GuiInfoText() {
 }
 
 int TclGetInfo(ClientData, Tcl_Interp* interp, int argc, const char**) {
-  if (argc != 1) return Fail(interp, "wrong # args: must be \"get_info\"");
+  if (argc != 1) return CommandFail(interp, "wrong # args: must be \"get_info\"");
   std::string text = GuiInfoText();
   Tcl_SetObjResult(interp, Tcl_NewStringObj(text.c_str(), static_cast<int>(text.size())));
   return TCL_OK;
 }
+
+}  // namespace pruv

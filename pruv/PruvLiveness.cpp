@@ -3,6 +3,9 @@
 #include "pruv/PruvFsm.h"
 #include "pruv/PruvProperty.h"
 
+namespace pruv {
+using namespace kit;
+
 namespace {
 Tgr_Bdd Equivalent(const Tgr_Cbf& f) { return Tgr_CbfGetEquivalentBdd(f); }
 
@@ -115,3 +118,5 @@ int PruvFsm::FsmMustIdle(const Tgr_Bdd& stateSpace) {
   const Tgr_Bdd p = Tgr_VbfGetReverseImage(vector, y) & y;
   return p == y ? 1 : 0;
 }
+
+}  // namespace pruv

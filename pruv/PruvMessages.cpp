@@ -10,6 +10,8 @@
 
 #include "hubkit6/FatalError.h"
 
+namespace pruv {
+
 using namespace hubkit6;
 
 // The report address of the internal-error texts. Inside a catalogue text "@" is a
@@ -193,3 +195,5 @@ void PrintCountAndNodes(int message, double count, long nodes) {
   pruvVerboseHandler.Arg(nodes);
   pruvVerboseHandler.Print(message);
 }
+
+}  // namespace pruv

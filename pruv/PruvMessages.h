@@ -5,6 +5,8 @@
 
 #include "hubkit6/message.h"
 
+namespace pruv {
+
 class PruvFsm;
 
 // Address named by the internal-error texts 15, 16 and 17.
@@ -51,5 +53,7 @@ void PrintCountAndNodes(int message, double count, long nodes);
 
 // A floating-point count holding a whole number, written in full ("16777216").
 std::string WholeNumberText(double count);
+
+}  // namespace pruv
 
 #endif

@@ -3,6 +3,9 @@
 
 #include "pruv/PruvMessages.h"
 
+namespace pruv {
+using namespace kit;
+
 using namespace hubkit6;
 
 namespace {
@@ -193,3 +196,5 @@ void InputCareSet::PutInStateSpace() {
   care_ = care_ & *fsm_->GetStateSpaceBdd();
   inStateSpace_ = true;
 }
+
+}  // namespace pruv

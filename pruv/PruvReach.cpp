@@ -6,6 +6,9 @@
 #include "pruv/PruvFsm.h"
 #include "pruv/PruvMessages.h"
 
+namespace pruv {
+using namespace kit;
+
 namespace {
 const std::string Separator(70, '*');
 
@@ -73,3 +76,5 @@ void PrintBisimulationClassNumber(PruvFsm* fsm) {
   const Tgr_Bdd* e = fsm->GetEquivalenceBdd();
   PrintCountAndNodes(15, fsm->EquivalenceClassNumber(), e ? Tgr_TgrGetSize(*e) : 0);
 }
+
+}  // namespace pruv

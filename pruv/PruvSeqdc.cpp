@@ -5,6 +5,9 @@
 #include "pruv/PruvFsm.h"
 #include "pruv/PruvGuiChannel.h"
 
+namespace pruv {
+using namespace kit;
+
 namespace {
 // A latch of main whose name the care-set network also uses makes that vertex
 // of the care-set network take a fresh name that main does not use either.
@@ -86,3 +89,5 @@ PruvFsm* CreateProductPruvFsmFromSeqdcFile(const char* fileName, Tgr_Network*& n
   result->SetProcessor(current->GetProcessor());
   return result;
 }
+
+}  // namespace pruv

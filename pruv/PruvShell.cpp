@@ -14,6 +14,8 @@
 #include "pruv/PruvMessages.h"
 #include "pruv/PruvTclShell.h"
 
+namespace pruv {
+
 using namespace hubkit6;
 
 std::optional<std::string> blifFileName;
@@ -321,3 +323,5 @@ int PruvMain(int argc, char** argv) {
             << "); use -nographic" << std::endl;
   return 1;
 }
+
+}  // namespace pruv

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace pruv {
+
 // Operations that tamrel's options request.
 constexpr int FSM_REACH_STATES = 1;  // "-reach"
 constexpr int FSM_BISIM_RED = 2;     // "-reduce"
@@ -65,5 +67,7 @@ bool FlushStandardStreams();
 // The whole program; returns the exit status (the Tcl shell ends the process
 // itself, through Tcl_Exit).
 int PruvMain(int argc, char** argv);
+
+}  // namespace pruv
 
 #endif

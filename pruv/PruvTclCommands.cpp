@@ -13,6 +13,9 @@
 #include "pruv/PruvMessages.h"
 #include "pruv/PruvShell.h"
 
+namespace pruv {
+using namespace kit;
+
 int CommandFail(Tcl_Interp* interp, const std::string& text) {
   Tcl_SetObjResult(interp, Tcl_NewStringObj(text.c_str(), static_cast<int>(text.size())));
   return TCL_ERROR;
@@ -31,7 +34,6 @@ bool EndsWith(const std::string& text, const char* suffix) {
   size_t n = std::strlen(suffix);
   return text.size() >= n && text.compare(text.size() - n, n, suffix) == 0;
 }
-
 
 // The BDD variable of each latch of network found by name in the product.
 Tgr_LabelList ProductLatchVariables(Tgr_Network* network, Tgr_Network* product) {
@@ -324,3 +326,5 @@ int TclPrintStateBdd(ClientData, Tcl_Interp* interp, int argc, const char**) {
   PrintTgrBddEnum(*fsm->GetStateSpaceBdd(), StateWordVariables(fsm));
   return TCL_OK;
 }
+
+}  // namespace pruv

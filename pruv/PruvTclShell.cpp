@@ -10,6 +10,8 @@
 
 #include "pruv/PruvShell.h"
 
+namespace pruv {
+
 namespace {
 // Status of a fatal error caught at a Tcl boundary: the process ends with it
 // (Tcl_Exit) as it did when the error ended the program on the spot.
@@ -107,3 +109,5 @@ void RunBatchShell(int argc, char** argv) {
   Tcl_Main(argc, argv, BatchAppInit);
   ShellExit(nullptr);
 }
+
+}  // namespace pruv

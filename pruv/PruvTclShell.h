@@ -12,6 +12,8 @@
 #pragma pop_macro("Status")
 #include "pruv/PruvGuiChannel.h"
 
+namespace pruv {
+
 // One row of a command table; a table ends with a row whose name is null.
 struct Tcl_UserCommand {
   const char* name;
@@ -52,5 +54,7 @@ int ChildAppInit(Tcl_Interp* interp);
 
 // Runs the Tcl main loop on the given argument list; never returns.
 [[noreturn]] void RunBatchShell(int argc, char** argv);
+
+}  // namespace pruv
 
 #endif

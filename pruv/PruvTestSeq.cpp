@@ -10,6 +10,9 @@
 #include "pruv/PruvProperty.h"
 #include "pruv/PruvShell.h"
 
+namespace pruv {
+using namespace kit;
+
 using namespace hubkit6;
 
 // ---------------------------------------------------------------- state words
@@ -283,3 +286,5 @@ void PruvFsm::GetTestCasesFromReachedStatesAndSeqdc(PruvFsm* product, char* reac
             << " reached states." << std::endl;
   GetTestCases(product, hidden, m, *targets, reachedFile, outputFile);
 }
+
+}  // namespace pruv

@@ -3,6 +3,8 @@
 #include "pruv/PruvGui.h"
 #include "pruv/PruvShell.h"
 
+using namespace pruv;
+
 namespace {
 int PruvBody(int argc, char** argv) {
   StartGuiMode = StartPruvGuiMode;

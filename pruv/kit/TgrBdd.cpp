@@ -17,6 +17,8 @@
 #include "pruv/kit/TgrInternal.h"
 #include "pruv/kit/TgrRuntime.h"
 
+namespace pruv::kit {
+
 // ---------------------------------------------------------------- labels
 namespace {
 
@@ -801,3 +803,5 @@ Tgr_Vbf Tgr_VbfGetIrredundant(const Tgr_Vbf& vector, Tgr_SubstList& renaming) {
   }
   return result;
 }
+
+}  // namespace pruv::kit

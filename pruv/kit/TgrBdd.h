@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace pruv::kit {
+
 // ---------------------------------------------------------------- variables
 // A BDD variable. Null means "no variable". Labels live until the process ends.
 struct Tgr_LabelRec;
@@ -182,5 +184,7 @@ Tgr_Bdd Tgr_VbfGetReverseImage(const Tgr_Vbf& vector, const Tgr_Bdd& set);
 // kit keeps every pair variable, so its list comes back empty and the image of
 // the result is the image of the original).
 Tgr_Vbf Tgr_VbfGetIrredundant(const Tgr_Vbf& vector, Tgr_SubstList& renaming);
+
+}  // namespace pruv::kit
 
 #endif

@@ -15,6 +15,8 @@
 #include "pruv/kit/TgrInternal.h"
 #include "pruv/kit/TgrRuntime.h"
 
+namespace pruv::kit {
+
 namespace {
 
 const char* const kKeywords[] = {".bddf",   ".vars",         ".bdds",         ".cOutputs",        ".clocks",
@@ -566,3 +568,5 @@ int Tgr_BddfFileWrite(FILE* file, Tgr_Fsm* fsm) {
   std::fprintf(file, ".end\n");
   return 1;
 }
+
+}  // namespace pruv::kit

@@ -9,6 +9,8 @@
 
 #include "pruv/kit/TgrFsm.h"
 
+namespace pruv::kit {
+
 // Reads a machine. On any error it prints "***SYNTAX ERROR at line N: text" on
 // the standard output, deletes what it read and returns null.
 Tgr_Fsm* Tgr_BddfFileRead(FILE* file);
@@ -24,5 +26,7 @@ int Tgr_BddfFileWrite(FILE* file, Tgr_Fsm* fsm);
 
 // 1 when the reader accepts name where a name is expected.
 int Tgr_BddfNameIsReadable(const std::string& name);
+
+}  // namespace pruv::kit
 
 #endif

@@ -7,6 +7,8 @@
 #include "pruv/kit/TgrInternal.h"
 #include "pruv/kit/TgrNetwork.h"
 
+namespace pruv::kit {
+
 namespace {
 
 // Directives whose meaning the reader cannot keep: a netlist using them would be
@@ -321,3 +323,5 @@ Tgr_Network* Tgr_BlifFileReadPath(const char* path) {
   std::fclose(f);
   return n;
 }
+
+}  // namespace pruv::kit

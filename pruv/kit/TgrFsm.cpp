@@ -11,6 +11,8 @@
 #include "pruv/kit/TgrInternal.h"
 #include "pruv/kit/TgrRuntime.h"
 
+namespace pruv::kit {
+
 class Tgr_Fsm {
  public:
   Tgr_Network* network = nullptr;
@@ -481,3 +483,5 @@ int Tgr_FsmReachGoal(Tgr_Fsm* fsm, const Tgr_Bdd& goal, std::vector<Tgr_LiteralL
   if (inputs != nullptr) *inputs = inputTrace;
   return 1;
 }
+
+}  // namespace pruv::kit

@@ -11,6 +11,8 @@
 #include "pruv/kit/TgrBdd.h"
 #include "pruv/kit/TgrNetwork.h"
 
+namespace pruv::kit {
+
 class Tgr_Fsm;
 
 // Status bits of a machine.
@@ -90,5 +92,7 @@ void Tgr_FsmSetReachableInfo(Tgr_Fsm* fsm, const Tgr_Bdd& reached, const Tgr_Bdd
 // latch and input order), from an initial state to the one that meets goal.
 int Tgr_FsmReachGoal(Tgr_Fsm* fsm, const Tgr_Bdd& goal, std::vector<Tgr_LiteralList>* states,
                      std::vector<Tgr_LiteralList>* inputs);
+
+}  // namespace pruv::kit
 
 #endif

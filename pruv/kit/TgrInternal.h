@@ -9,6 +9,8 @@
 
 #include "pruv/kit/TgrFsm.h"
 
+namespace pruv::kit {
+
 struct Tgr_LabelRec {
   int var = -1;                   // BuDDy variable, -1 until placed (its level is bdd_var2level(var))
   Tgr_Network* network = nullptr;  // network whose ordering places it (null: a kit variable)
@@ -88,5 +90,7 @@ std::vector<TgrPart> TgrJoinNeighbours(std::vector<TgrPart> ordered, long cluste
 Tgr_Bdd TgrRelProduct(const Tgr_Bdd& from, const std::vector<TgrPart>& parts, const std::vector<char>& quantify);
 // Renames BuDDy variables by pairs (from[k] -> to[k]), with a cached pair table.
 Tgr_Bdd TgrReplace(const Tgr_Bdd& f, const std::vector<int>& from, const std::vector<int>& to);
+
+}  // namespace pruv::kit
 
 #endif

@@ -8,6 +8,8 @@
 #include "pruv/kit/TgrInternal.h"
 #include "pruv/kit/TgrRuntime.h"
 
+namespace pruv::kit {
+
 Tgr_Network::~Tgr_Network() {
   for (Tgr_Vertex* v : vertices) {
     if (v->label != nullptr) v->label->vertex = nullptr, v->label->network = nullptr;
@@ -310,3 +312,5 @@ Tgr_VertexList Tgr_VertexGetFanins(const Tgr_Vertex* v) {
       if (lit.label->vertex != nullptr && seen.insert(lit.label->vertex).second) fanins.push_back(lit.label->vertex);
   return fanins;
 }
+
+}  // namespace pruv::kit

@@ -10,6 +10,8 @@
 
 #include "pruv/kit/TgrBdd.h"
 
+namespace pruv::kit {
+
 class Tgr_Network;
 class Tgr_Vertex;
 typedef std::vector<Tgr_Vertex*> Tgr_VertexList;
@@ -114,5 +116,7 @@ int Tgr_VertexGetLatchInitialValue(const Tgr_Vertex* latch);
 const Tgr_CubeSet& Tgr_VertexGetCubeSet(const Tgr_Vertex* vertex);
 // The vertices whose variables the cube set names, in first-use order.
 Tgr_VertexList Tgr_VertexGetFanins(const Tgr_Vertex* vertex);
+
+}  // namespace pruv::kit
 
 #endif

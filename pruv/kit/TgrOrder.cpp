@@ -10,6 +10,8 @@
 
 #include "pruv/kit/TgrInternal.h"
 
+namespace pruv::kit {
+
 namespace {
 
 // The combinational inputs of the cone of root, as indices into position.
@@ -116,3 +118,5 @@ void TgrOrderForce(Tgr_Network* network, std::vector<Tgr_Vertex*>& order) {
   for (int k : best) placed.push_back(order[static_cast<std::size_t>(k)]);
   order = std::move(placed);
 }
+
+}  // namespace pruv::kit

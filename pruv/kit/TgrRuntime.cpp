@@ -12,6 +12,8 @@
 #include "hubkit6/FatalError.h"
 #include "pruv/kit/TgrInternal.h"
 
+namespace pruv::kit {
+
 class Tgr_Transaction {
  public:
   Tgr_Transaction* parent = nullptr;
@@ -179,3 +181,5 @@ void Tgr_TgrStateClean() {
   // mostly in use.
   if (bdd_getnodenum() > bdd_getallocnum() / 4 * 3) bdd_gbc();
 }
+
+}  // namespace pruv::kit

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+namespace pruv::kit {
+
 // Starts the utility layer (CPU clock origin). Safe to call more than once.
 void Tgr_UtilLibInit();
 // Starts the BDD package with its error, garbage-collection and resize hooks, so
@@ -42,7 +44,7 @@ Tgr_FailureHandler Tgr_SetFailureHandler(Tgr_FailureHandler handler);  // return
 
 // Kit assertions: a violated one is a kit failure (message, then the handler).
 [[noreturn]] void Tgr_AssertFailed(const char* condition, const char* file, int line);
-#define Tgr_Assert(cond) ((cond) ? (void)0 : Tgr_AssertFailed(#cond, __FILE__, __LINE__))
+#define Tgr_Assert(cond) ((cond) ? (void)0 : ::pruv::kit::Tgr_AssertFailed(#cond, __FILE__, __LINE__))
 
 // Trace flags of the kit's own computations. Bit TGR_TRACE_REACH prints one line
 // per breadth-first step of Tgr_FsmComputeReachableStates (step, new and reached
@@ -93,5 +95,7 @@ int Tgr_TgrStateGetVariableOrder();
 // (every handle stays valid). Cheap enough to call after every step. A safe
 // point first (Tgr_SafePoint): call it only between steps.
 void Tgr_TgrStateClean();
+
+}  // namespace pruv::kit
 
 #endif

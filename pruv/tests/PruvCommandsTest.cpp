@@ -20,6 +20,9 @@
 #include "pruv/PruvShell.h"
 #include "pruv/PruvTclShell.h"
 
+using namespace pruv;
+using namespace pruv::kit;
+
 namespace {
 
 // An n-bit counter that counts when en is present: 2^n states in 2^n - 1 steps,

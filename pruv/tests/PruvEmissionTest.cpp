@@ -12,6 +12,9 @@
 #include "pruv/PruvProperty.h"
 #include "pruv/PruvShell.h"
 
+using namespace pruv;
+using namespace pruv::kit;
+
 using namespace hubkit6;
 
 namespace {

@@ -14,6 +14,9 @@
 #include "pruv/PruvMessages.h"
 #include "pruv/PruvShell.h"
 
+using namespace pruv;
+using namespace pruv::kit;
+
 using namespace hubkit6;
 
 namespace {

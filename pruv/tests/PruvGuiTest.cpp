@@ -8,6 +8,8 @@
 #include "hubkit6/version.h"
 #include "pruv/PruvGui.h"
 
+using namespace pruv;
+
 using namespace hubkit6;
 
 namespace {

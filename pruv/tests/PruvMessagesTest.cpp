@@ -12,6 +12,8 @@
 #include "pruv/PruvMessages.h"
 #include "pruv/PruvShell.h"
 
+using namespace pruv;
+
 using namespace hubkit6;
 
 namespace {

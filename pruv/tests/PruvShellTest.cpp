@@ -8,6 +8,8 @@
 #include "pruv/PruvShell.h"
 #include "pruv/PruvTclShell.h"
 
+using namespace pruv;
+
 namespace {
 
 TEST(PruvShell, PersonalityFromTheBaseNameOnly) {

@@ -13,6 +13,9 @@
 #include "pruv/PruvProperty.h"
 #include "pruv/PruvShell.h"
 
+using namespace pruv;
+using namespace pruv::kit;
+
 namespace {
 int Usage() {
   std::cerr << "usage: pruv_check_probe emission|liveness [-gui] [-one o] [-zero o] [-present i]"

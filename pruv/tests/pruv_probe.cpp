@@ -12,6 +12,9 @@
 #include "pruv/PruvProperty.h"
 #include "pruv/PruvShell.h"
 
+using namespace pruv;
+using namespace pruv::kit;
+
 namespace {
 std::string Bits(const Tgr_LiteralList& literals) {
   std::string bits;

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Writes a random sequential BLIF circuit, the same one for the same seed and size.
 
-usage: blifgen.py [options] SEED SIZE OUT.blif
+usage: blifgen.py [options] SEED SIZE OUT.blif     (OUT "-": the standard output)
 
-SIZE is the number of cells (".names" tables and ".latch" lines) wanted; the circuit
+With the default shape ("mixed"), SIZE is the number of cells (".names" tables and ".latch" lines) wanted; the circuit
 has about SIZE // 6 latches (at least one) and SIZE // 10 inputs (at least two, at most
 256 + SIZE // 1000).
 Every circuit mixes:
@@ -17,7 +17,15 @@ Every circuit mixes:
 The logic between latches is acyclic: a table reads inputs, latch outputs and earlier
 tables only.
 
+The shape "ring" (--shape ring) is a small machine whose reachable set takes several
+breadth-first steps and is neither tiny nor full: SIZE latches with initial value 0
+(14 make the BDD package reorder its variables during reachability), 3 inputs and three
+layers of 12 two-input gates (and, or, xor, nand) between them; every third latch
+loads the xor of its neighbour and a gate, the others a gate. The options below but
+--model do not apply to it; its model is rand<SEED>.
+
 options:
+  --shape KIND      mixed (default) or ring
   --inits SET       initial values to choose from, a subset of 0123 (default 01)
   --max-width N     widest table (default 16; 12 keeps every table narrow)
   --names KIND      plain (default): i3, l7, n12, o2; odd: also names such as [7], v.3,
@@ -176,11 +184,59 @@ class Circuit:
         f.write(".end\n")
 
 
+class LatchRing:
+    """The "ring" shape (see the usage above)."""
+
+    TABLES = {"and": ["11 1"], "or": ["1- 1", "-1 1"], "xor": ["10 1", "01 1"],
+              "nand": ["0- 1", "-0 1"]}
+
+    def __init__(self, seed, latches, model):
+        rng = random.Random(seed)
+        inputs = 3
+        tables = self.TABLES
+        signals = ["q%d" % k for k in range(latches)] + ["i%d" % k for k in range(inputs)]
+        lines = [".model %s" % (model or "rand%d" % seed),
+                 ".inputs " + " ".join("i%d" % k for k in range(inputs)), ".outputs o"]
+        for k in range(latches):
+            lines.append(".latch d%d q%d 0" % (k, k))
+        gates = 0
+        for _ in range(3):
+            fresh = []
+            for _ in range(12):
+                a, b = rng.sample(signals, 2)
+                g = "g%d" % gates
+                gates += 1
+                lines.append(".names %s %s %s" % (a, b, g))
+                lines.extend(tables[rng.choice(sorted(tables))])
+                fresh.append(g)
+            signals += fresh
+        # Each latch loads a gate of the layers or a shift of its neighbour, so
+        # that the machine moves through many states.
+        gate_nets = signals[latches + inputs:]
+        for k in range(latches):
+            if k % 3 == 0:
+                a = rng.choice(gate_nets)
+                lines.append(".names q%d %s d%d" % ((k + 1) % latches, a, k))
+                lines.extend(tables["xor"])
+            else:
+                a = rng.choice(gate_nets)
+                lines.append(".names %s d%d" % (a, k))
+                lines.append("1 1")
+        lines.append(".names q0 q%d o" % (latches - 1))
+        lines.append("11 1")
+        lines.append(".end")
+        self.lines = lines
+
+    def write(self, f):
+        f.write("\n".join(self.lines) + "\n")
+
+
 def main(argv):
     p = argparse.ArgumentParser(description="random sequential BLIF circuit")
     p.add_argument("seed", type=int)
     p.add_argument("size", type=int)
     p.add_argument("out")
+    p.add_argument("--shape", choices=("mixed", "ring"), default="mixed")
     p.add_argument("--inits", default="01")
     p.add_argument("--max-width", type=int, default=16)
     p.add_argument("--names", choices=("plain", "odd"), default="plain")
@@ -191,9 +247,17 @@ def main(argv):
         p.error("--inits takes digits among 0123")
     if a.max_width < 2:
         p.error("--max-width must be at least 2")
-    c = Circuit(a.seed, a.size, a.inits, a.max_width, a.names == "odd", a.undriven, a.model)
-    with open(a.out, "w") as f:
-        c.write(f)
+    if a.shape == "ring":
+        if a.size < 2:
+            p.error("--shape ring needs at least 2 latches")
+        c = LatchRing(a.seed, a.size, a.model)
+    else:
+        c = Circuit(a.seed, a.size, a.inits, a.max_width, a.names == "odd", a.undriven, a.model)
+    if a.out == "-":
+        c.write(sys.stdout)
+    else:
+        with open(a.out, "w") as f:
+            c.write(f)
     return 0
 
 

@@ -8,6 +8,8 @@
 #include "pruv/kit/TgrInternal.h"
 #include "pruv/kit/tests/TgrTestSupport.h"
 
+using namespace pruv::kit;
+
 namespace {
 
 constexpr int kVars = 5;

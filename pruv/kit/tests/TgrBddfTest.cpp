@@ -4,6 +4,8 @@
 
 #include "pruv/kit/tests/TgrTestSupport.h"
 
+using namespace pruv::kit;
+
 namespace {
 
 class BddfTest : public ::testing::Test {

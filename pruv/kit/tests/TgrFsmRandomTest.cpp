@@ -4,6 +4,8 @@
 
 #include "pruv/kit/tests/TgrTestSupport.h"
 
+using namespace pruv::kit;
+
 namespace {
 
 // A circuit with nl latches q0.. and ni inputs i0..; latch k loads d<k>, whose

@@ -6,6 +6,8 @@
 
 #include "pruv/kit/tests/TgrTestSupport.h"
 
+using namespace pruv::kit;
+
 namespace {
 
 class NetworkTest : public ::testing::Test {

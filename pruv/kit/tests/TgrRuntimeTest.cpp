@@ -6,6 +6,8 @@
 #include "pruv/kit/tests/TgrTestSupport.h"
 #include "pruv/kit/TgrBuddy.h"
 
+using namespace pruv::kit;
+
 namespace {
 
 class RuntimeTest : public ::testing::Test {

@@ -11,6 +11,8 @@
 
 #include "pruv/kit/tests/TgrTestSupport.h"
 
+using namespace pruv::kit;
+
 namespace {
 
 struct KitFailure : std::runtime_error {

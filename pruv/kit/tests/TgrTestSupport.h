@@ -12,6 +12,8 @@
 #include "hubkit6/FatalError.h"
 #include "pruv/kit/TgrKit.h"
 
+namespace pruv::kit {
+
 // Truth tables over vars.size() <= 6 variables: bit m is the value at minterm m,
 // where bit k of m is the value of vars[k].
 struct TruthSpace {
@@ -108,5 +110,7 @@ inline std::string WriteBddf(Tgr_Fsm* fsm, int* status = nullptr) {
   std::free(data);
   return text;
 }
+
+}  // namespace pruv::kit
 
 #endif

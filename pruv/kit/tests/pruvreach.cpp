@@ -8,6 +8,8 @@
 
 #include "pruv/kit/TgrKit.h"
 
+using namespace pruv::kit;
+
 int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr, "usage: pruvreach [-t flags] [-r] [-R nodes] [-o dfs|force] file.blif\n");

@@ -1,0 +1,3 @@
+read_blif one.blif
+get_fsm_tests reached
+puts "not reached"
