@@ -112,7 +112,6 @@ class Call : public ActionBody {
   bool IsCall() const override { return true; }
   void PrintJava(std::ostream& out) override;
   ActionBody* Self() override;
-  const Index& GetProcedure() const { return procedure_; }
   const IndexList& GetReferenceArguments() const { return references_; }
   const ExpressionList& GetValueArguments() const { return values_; }
 
@@ -291,8 +290,6 @@ class ActionEntry {
   void SetGeneratedNumber(const Index& i);  // also numbers and places the parts
   int PartCount() const { return count_; }
   ActionBody* FirstPart() const { return first_; }
-  ActionBody* LastPart() const { return last_; }
-  bool IsComposed() const { return count_ > 1; }
   // A one-part entry whose part answers true to IsSuppressed: grouped nowhere.
   bool IsSuppressed() const { return count_ == 1 && first_->IsSuppressed(); }
   int Group() const { return count_ > 1 ? COMPOSED_GROUP : first_->ActionGroup(); }
@@ -357,7 +354,6 @@ class NewState : public ActionTree {
   bool IsNewState() const override { return true; }
   virtual int ChangeActionNumber() const { return 0; }
   int GetTarget() const { return target_; }
-  const IndexList& GetEmittedPragmaList() const { return emittedPragma_; }
   const IndexList& GetEmitted() const { return emitted_; }
   const IndexList& GetStarted() const { return started_; }
   const IndexList& GetKilled() const { return killed_; }
@@ -391,7 +387,6 @@ class NewOpenDag : public NewState {
   bool IsNewState() const override { return false; }
   bool IsNewOpenDag() const override { return true; }
   int ChangeActionNumber() const override;
-  ActionTree* GetContinuation() const { return continuation_; }
 
  private:
   ActionTree* continuation_ = nullptr;
@@ -409,10 +404,6 @@ class OpenTest : public ActionTree {
   bool IsOpenTest() const override { return true; }
   // 2 when the then tree is open and the else tree is not an empty linear run, else 0.
   int ElseJumpSize() const;
-  const Index& GetTest() const { return test_; }
-  ActionTree* GetThen() const { return then_; }
-  ActionTree* GetElse() const { return else_; }
-  ActionTree* GetContinuation() const { return continuation_; }
 
  private:
   Index test_;

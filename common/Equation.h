@@ -87,7 +87,6 @@ class WireEquation : public Equation {
     newVariable_ = isNew;
   }
   bool IsNewVariable() const { return newVariable_; }
-  int GetSynonymRegister() const { return synonymRegister_; }
   bool IsSynonym() const { return synonymRegister_ != -1; }
 
  private:
@@ -110,7 +109,6 @@ class ActionEquation : public Equation {
   void PrintDeclaration(std::ostream& out) override;  // supplied by the processor
   void Print(std::ostream& out) override;             // supplied by the processor
   ActionEntry* GetAction() const { return action_; }
-  int GetActionNumber() const { return actionNumber_; }
 
  private:
   ActionEntry* action_;
@@ -130,7 +128,6 @@ class RegisterEquation : public Equation {
   void PrintDeclaration(std::ostream& out) override;  // supplied by the processor
   void Print(std::ostream& out) override;             // supplied by the processor
   Expression* InitialValue() const { return initial_; }
-  bool IsInitiallyTrue() const { return initiallyTrue_; }
   bool IsSimpleCopy() const { return simpleCopy_; }
   const Index& GetHalt() const { return halt_; }
   int GetRegisterNumber() const { return registerNumber_; }

@@ -157,7 +157,6 @@ class TestExpression : public Expression {
   bool IsTest() const override { return true; }
   void PrintJava(std::ostream& out) override;
   ActionEntry* Action() const { return action_; }
-  int ActionNumber() const { return number_; }  // the "@" n as written
 
  private:
   ActionEntry* action_;

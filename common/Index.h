@@ -54,7 +54,6 @@ class ListIterator {
   bool More() const { return node_ != nullptr; }
   const T& Value() const { return node_->value; }
   T& Value() { return node_->value; }
-  bool IsLast() const { return node_ && !node_->next; }
   void Next() { node_ = node_->next; }
   // Range-for support.
   ListIterator& operator++() { Next(); return *this; }
@@ -100,7 +99,6 @@ class LinkedList {
   bool IsEmpty() const { return size_ == 0; }
   Iterator begin() const { return Iterator(head_); }
   Iterator end() const { return Iterator(nullptr); }
-  Iterator GetIterator() const { return Iterator(head_); }
 
  protected:
   void AppendAllValues(const LinkedList& o) {

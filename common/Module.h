@@ -135,7 +135,6 @@ struct ModuleValueSet {
   int calls = 0;
   int generatedActions = 0;
   int inputs = 0, outputs = 0, sensors = 0, returns = 0, locals = 0, exceptions = 0;
-  void ResetSignalCounts() { inputs = outputs = sensors = returns = locals = exceptions = 0; }
 };
 ModuleValueSet& ModuleValues();
 

@@ -19,7 +19,6 @@ class NetExpr {
  public:
   virtual ~NetExpr() = default;
   virtual int OperatorCode() const { return -1; }
-  virtual int Query() const { return -1; }
   virtual int Arity() const { return -2; }
   virtual void RecordFanout(const Index&) {}
 };

@@ -6,7 +6,7 @@
 namespace common {
 
 namespace {
-const char* const Keywords[NUMBER_OF_PRAGMA_KINDS] = {
+const char* const PRAGMA_KEYWORDS[NUMBER_OF_PRAGMA_KINDS] = {
     "awaited:", "emitted:", "haltset:", "lc:", "lc_end:", "instance:", "sip:", "siu:", "sies:",
     "sius:", "sips:", "sias:", "previous:", "sigval:", "sigbool:", "count:", "wire:",
     "register:", "", "name:", ""};
@@ -19,7 +19,7 @@ const IndexList& EmptyList() {
 }  // namespace
 
 const char* PragmaKeyword(int kind) {
-  return kind >= 0 && kind < NUMBER_OF_PRAGMA_KINDS ? Keywords[kind] : "";
+  return kind >= 0 && kind < NUMBER_OF_PRAGMA_KINDS ? PRAGMA_KEYWORDS[kind] : "";
 }
 
 PragmaDefaults& ThePragmaDefaults() {
@@ -125,7 +125,7 @@ void PragmaList::PrintPragmaList(std::ostream& out) const {
     first = false;
   }
   for (int kind : {COUNT_PRAGMA, WIRE_PRAGMA, REGISTER_PRAGMA})
-    if (flags_[kind]) out << "%" << Keywords[kind] << "%";
+    if (flags_[kind]) out << "%" << PRAGMA_KEYWORDS[kind] << "%";
 }
 
 namespace {
@@ -140,7 +140,7 @@ class PragmaParser {
     pos_ = 1;  // past the opening "%"
     SkipBlanks();
     int kind = ChooseKeyword();
-    const char* keyword = kind == COMPUTED ? "computed:" : (kind < 0 ? "" : Keywords[kind]);
+    const char* keyword = kind == COMPUTED ? "computed:" : (kind < 0 ? "" : PRAGMA_KEYWORDS[kind]);
     size_t length = std::strlen(keyword);
     if (kind < 0 || s_.compare(pos_, length, keyword) != 0) {
       list.Append(new UnknownPragma(s_));
@@ -193,12 +193,12 @@ class PragmaParser {
       case COMPUTED: {
         int which = -1;
         for (int k = 0; k < 3; ++k)
-          if (s_.compare(pos_, std::strlen(Keywords[k]), Keywords[k]) == 0) which = k;
+          if (s_.compare(pos_, std::strlen(PRAGMA_KEYWORDS[k]), PRAGMA_KEYWORDS[k]) == 0) which = k;
         if (which < 0) {
           list.Append(new UnknownPragma(s_));
           return true;
         }
-        pos_ += std::strlen(Keywords[which]);
+        pos_ += std::strlen(PRAGMA_KEYWORDS[which]);
         SkipBlanks();
         ThePragmaDefaults().computed[which] = true;
         break;

@@ -61,7 +61,6 @@ class ArgumentList {
     void Concat(const char* s);
     void Concat(long n);
     const std::string& Text() const { return text_; }
-    long Weight() const { return weight_; }
 
    private:
     friend class ArgumentList;

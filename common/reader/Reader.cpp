@@ -24,7 +24,7 @@ struct Keyword {
   const char* text;
   int code;
 };
-const Keyword KeywordTable[] = {
+const Keyword KEYWORD_TABLE[] = {
     {"module:", 262}, {"endmodule:", 332}, {"types:", 265}, {"constants:", 266},
     {"functions:", 267}, {"procedures:", 268}, {"tasks:", 270}, {"execs:", 271},
     {"variables:", 272}, {"value:", 273}, {"instances:", 263}, {"root:", 264}, {"halts:", 289},
@@ -76,7 +76,7 @@ struct Reference {
 
 class Parser {
  public:
-  Scanner scanner;
+  Scanner scanner_;
 
   void ParseFile();
   void Reset() {
@@ -92,7 +92,7 @@ class Parser {
   // --- tokens
   const Token& Peek() {
     if (!have_) {
-      tok_ = scanner.Next();
+      tok_ = scanner_.Next();
       have_ = true;
     }
     return tok_;
@@ -103,9 +103,9 @@ class Parser {
     return tok_;
   }
   bool Is(int code) { return Peek().code == code; }
-  [[noreturn]] void SyntaxError() { scanner.Error(scanner.LastText()); }
+  [[noreturn]] void SyntaxError() { scanner_.Error(scanner_.LastText()); }
   [[noreturn]] void BadNumber(const Token& t) {
-    SyntaxErrorLastToken(scanner.inputName.c_str(), t.line, t.text.c_str());
+    SyntaxErrorLastToken(scanner_.inputName_.c_str(), t.line, t.text.c_str());
     hubkit6::Fail(1);
   }
   Token Expect(int code) {
@@ -121,8 +121,8 @@ class Parser {
   }
   // The pragmas rule: reads on to the next significant character, hands the list over.
   PragmaList* Pragmas() {
-    scanner.SkipToSignificant();
-    return scanner.TakePending();
+    scanner_.SkipToSignificant();
+    return scanner_.TakePending();
   }
   void DropPragmas() { delete Pragmas(); }
 
@@ -280,7 +280,7 @@ void Parser::CheckReference(const Reference& r) {
     present = t && t->At(r.number);
   }
   if (!present) {
-    SyntaxErrorLastToken(scanner.inputName.c_str(), r.line, r.text.c_str());
+    SyntaxErrorLastToken(scanner_.inputName_.c_str(), r.line, r.text.c_str());
     hubkit6::Fail(1);
   }
 }
@@ -453,7 +453,7 @@ struct SignalForm {
   int kinds;
   bool named, inputSide, outputSide;
 };
-const SignalForm kSignalForms[] = {
+const SignalForm SIGNAL_FORMS[] = {
     {INPUT, GenericSignal::INPUT, true, true, false},
     {OUTPUT, GenericSignal::OUTPUT, true, false, true},
     {INPUTOUTPUT, GenericSignal::INPUT | GenericSignal::OUTPUT, true, true, true},
@@ -477,7 +477,7 @@ void Parser::ParseSignal(EntryTable* t, int n) {
   Index own(n, lastPredefined_);
   int word = Take().code;
   const SignalForm* form = nullptr;
-  for (const SignalForm& f : kSignalForms)
+  for (const SignalForm& f : SIGNAL_FORMS)
     if (f.code == word) form = &f;
   if (!form) SyntaxError();
   int kinds = form->kinds;
@@ -781,7 +781,7 @@ void Parser::SkipStatements() {
       break;
     }
   }
-  scanner.DropPending();
+  scanner_.DropPending();
 }
 
 // One action number of a tree: suppressed actions and empty slots are left out of the
@@ -1259,7 +1259,7 @@ void Parser::ParseNetwork() {
 
 void InitializeKeywords() {
   if (gKeywordsReady) return;
-  for (const Keyword& k : KeywordTable) {
+  for (const Keyword& k : KEYWORD_TABLE) {
     int h = Hash(k.text);
     gHash[h] = new Chain{&k, gHash[h]};
   }
@@ -1274,17 +1274,17 @@ int KeywordCode(const char* word) {
 }
 
 void ReadStream(std::FILE* in, const char* name) {
-  if (name) gParser.scanner.inputName = name;
-  gParser.scanner.Start(in);
+  if (name) gParser.scanner_.inputName_ = name;
+  gParser.scanner_.Start(in);
   gParser.Reset();
   gParser.ParseFile();
 }
 
-const char* InputName() { return gParser.scanner.inputName.c_str(); }
-int Line() { return gParser.scanner.line; }
+const char* InputName() { return gParser.scanner_.inputName_.c_str(); }
+int Line() { return gParser.scanner_.line_; }
 void ResetReader() {
   gParser.Reset();
-  gParser.scanner.DropPending();
+  gParser.scanner_.DropPending();
 }
 
 }  // namespace reader

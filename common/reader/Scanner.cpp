@@ -19,7 +19,7 @@ bool IsBlank(int c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || 
 
 void Scanner::Start(std::FILE* in) {
   in_ = in;
-  line = 1;
+  line_ = 1;
   pendingMinus_ = false;
   if (!pending_) pending_ = new PragmaList;
 }
@@ -27,7 +27,7 @@ void Scanner::Start(std::FILE* in) {
 int Scanner::Get() { return std::getc(in_); }
 
 void Scanner::Error(const std::string& text) {
-  SyntaxErrorLastToken(inputName.c_str(), line, text.c_str());
+  SyntaxErrorLastToken(inputName_.c_str(), line_, text.c_str());
   hubkit6::Fail(1);
 }
 
@@ -70,7 +70,7 @@ bool Scanner::Skip() {
     if (IsBlank(current_)) {
       Advance();
     } else if (current_ == '\n') {
-      ++line;
+      ++line_;
       Advance();
     } else if (current_ == '%') {
       ReadPragma();
@@ -100,11 +100,11 @@ Token Scanner::Next() {
     pendingMinus_ = false;
     t.code = '-';
     t.text = "-";
-    t.line = line;
+    t.line = line_;
     last_ = t.text;
     return t;
   }
-  t.line = line;
+  t.line = line_;
   int c = current_;
   if (c == EOF) {
     t.code = END_OF_INPUT;

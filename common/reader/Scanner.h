@@ -28,8 +28,8 @@ class Scanner {
   PragmaList* TakePending();
   void DropPending();
   const std::string& LastText() const { return last_; }
-  int line = 1;
-  std::string inputName = "stdin";
+  int line_ = 1;
+  std::string inputName_ = "stdin";
   // Reports a syntax error with the current input, line and text; never returns.
   [[noreturn]] void Error(const std::string& text);
 
