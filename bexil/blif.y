@@ -1,21 +1,38 @@
 /* Grammar of the BLIF subset read by bexil: the first model of a file. */
 %define api.prefix {blifyy}
 %define api.token.prefix {BLIF_}
+%define api.pure full
+%parse-param {bexil::blif_reader_s& reader}
+%lex-param {bexil::blif_reader_s& reader}
 
 %code requires {
 #include "bexil/blif.h"
 }
 
 %code {
-#include "bexil/blif_scanner.h"
+using namespace bexil;
+
+// The parser's stacks start at their largest size, so they are never moved to the heap:
+// the generated parser frees a grown stack only when it returns, and a fatal error
+// (hubkit6::FatalError, thrown by an action, the scanner or the error routine) unwinds
+// through it. The stack still overflows at the same depth as with growing stacks.
+#define YYMAXDEPTH 10000
+#define YYINITDEPTH YYMAXDEPTH
 }
 
 %union {
   const char* text;
-  identifier_struct* id;
-  glist_struct* list;
-  int_list_struct* ints;
+  bexil::identifier_struct* id;
   int value;
+}
+
+%code provides {
+// The scanner and the error routine; the generated parser finds them by the reader's type.
+namespace bexil {
+int blifyylex(BLIFYYSTYPE* lval, blif_reader_s& reader);
+// Writes "*** <text>, text <token>" and counts the error; reading goes on.
+void blifyyerror(blif_reader_s& reader, const char* text);
+}  // namespace bexil
 }
 
 %token <text> IDENT
@@ -23,8 +40,6 @@
 %token K_MODEL K_INPUTS K_OUTPUTS K_CLOCK K_END K_NAMES K_LATCH K_SUBCKT K_SEARCH K_EXDC K_IGNORED
 
 %type <id> name
-%type <list> name_list names_line
-%type <ints> plane
 %type <value> value init_opt
 
 %%
@@ -34,7 +49,7 @@ file:
   ;
 
 model:
-    K_MODEL { blif_begin_model(); } IDENT NL { blif_model_named(); } nls
+    K_MODEL { blif_begin_model(reader); } IDENT NL { blif_model_named(reader); } nls
     inputs_part outputs_part items nls end { YYACCEPT; }
   ;
 
@@ -45,19 +60,19 @@ nls:
 
 inputs_part:
     %empty
-  | K_INPUTS { blif_set_reading_mode(READING_INPUTS); } name_list NL
-    { blif_set_reading_mode(READING_OTHER); } nls
+  | K_INPUTS { blif_set_reading_mode(reader, READING_INPUTS); } name_list NL
+    { blif_set_reading_mode(reader, READING_OTHER); } nls
   ;
 
 outputs_part:
     %empty
-  | K_OUTPUTS { blif_set_reading_mode(READING_OUTPUTS); } name_list NL
-    { blif_set_reading_mode(READING_OTHER); } nls
+  | K_OUTPUTS { blif_set_reading_mode(reader, READING_OUTPUTS); } name_list NL
+    { blif_set_reading_mode(reader, READING_OTHER); } nls
   ;
 
 name_list:
-    %empty { $$ = nullptr; }
-  | name_list name { $$ = append_to_glist($1, $2); }
+    %empty
+  | name_list name
   ;
 
 items:
@@ -67,38 +82,38 @@ items:
 
 item:
     K_CLOCK name_list NL
-  | K_NAMES names_line NL { blif_names_line($2); } rows { blif_rows_done(); }
+  | K_NAMES names_line NL { blif_names_line(reader); } rows { blif_rows_done(reader); }
   | K_LATCH name name latch_words init_opt NL { blif_latch($2, $3, $5); }
   | K_SUBCKT IDENT bindings NL
   | K_SEARCH IDENT NL
   | K_IGNORED anything NL
-  | error NL { blif_rows_done(); }
+  | error NL { blif_rows_done(reader); }
   ;
 
 name:
-    IDENT { $$ = blif_name($1); }
+    IDENT { $$ = blif_name(reader, $1); }
   ;
 
 names_line:
-    name { $$ = append_to_glist(nullptr, $1); }
-  | names_line name { $$ = append_to_glist($1, $2); }
+    name { reader.names.assign(1, $1); }
+  | names_line name { reader.names.push_back($2); }
   ;
 
 rows:
     %empty
   | plane_rows
-  | value NL { blif_constant_row($1); }
-  | SP value NL { blif_constant_row($2); }
+  | value NL { blif_constant_row(reader, $1); }
+  | SP value NL { blif_constant_row(reader, $2); }
   ;
 
 plane_rows:
-    plane SP value NL { blif_row($1, $3); }
-  | plane_rows plane SP value NL { blif_row($2, $4); }
+    plane SP value NL { blif_row(reader, $3); }
+  | plane_rows plane SP value NL { blif_row(reader, $4); }
   ;
 
 plane:
-    value { $$ = append_to_int_list(nullptr, $1); }
-  | plane value { $$ = append_to_int_list($1, $2); }
+    value { reader.plane.assign(1, static_cast<signed char>($1)); }
+  | plane value { reader.plane.push_back(static_cast<signed char>($2)); }
   ;
 
 value:

@@ -1,25 +1,17 @@
 // Hand-written scanner of the BLIF reader, one character of lookahead.
 #include <cstdio>
-#include <cstdlib>
-#include <deque>
 #include <string>
 
 #include "bexil/blif.h"
-#include "bexil/blif_scanner.h"
 #include "bexil/keywords.h"
 #include "blif_parser.h"
+#include "hubkit6/FatalError.h"
 
-FILE* blifin = nullptr;
+namespace bexil {
 
 namespace {
 
 constexpr int kNoChar = -2;  // no lookahead character read yet
-
-int lookahead = kNoChar;
-bool newlines_on = false;
-bool separators_on = false;
-std::string token_text;
-std::deque<std::string> token_pool;  // identifier texts handed to the parser
 
 const keyword_s kKeywords[] = {
     {"model", BLIF_K_MODEL},
@@ -49,71 +41,86 @@ const keyword_s kKeywords[] = {
     {"mlatch", BLIF_K_IGNORED},
 };
 
-keyword_table_s keyword_table;
+const keyword_table_s kKeywordTable(kKeywords, sizeof kKeywords / sizeof kKeywords[0]);
 
 // The keyword token of a dotted word's text after the dot, or 0.
-int IdentToToken(const std::string& word) { return lookup_keyword(&keyword_table, word); }
+int IdentToToken(const std::string& word) { return lookup_keyword(&kKeywordTable, word); }
 
-int peek() {
-  if (lookahead == kNoChar) lookahead = std::getc(blifin);
-  return lookahead;
+bool IsLetter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsDigit(int c) { return c >= '0' && c <= '9'; }
+bool StartsIdent(int c) { return IsLetter(c) || c == '_' || c == '[' || c == '.' || c == '/'; }
+bool ContinuesIdent(int c) {
+  return IsLetter(c) || IsDigit(c) || c == '_' || c == ':' || c == '/' || c == '.';
 }
 
-void advance() { lookahead = std::getc(blifin); }
+// The scanner of one read, one character of lookahead.
+class Scanner {
+ public:
+  Scanner(blif_reader_s& reader, BLIFYYSTYPE* lval) : r_(reader), lval_(lval) {}
+  int Next();
 
-bool is_letter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool is_digit(int c) { return c >= '0' && c <= '9'; }
-bool starts_ident(int c) { return is_letter(c) || c == '_' || c == '[' || c == '.' || c == '/'; }
-bool continues_ident(int c) {
-  return is_letter(c) || is_digit(c) || c == '_' || c == ':' || c == '/' || c == '.';
-}
+ private:
+  int Peek() {
+    if (r_.lookahead == kNoChar) r_.lookahead = std::getc(r_.blifin);
+    return r_.lookahead;
+  }
+  void Advance() { r_.lookahead = std::getc(r_.blifin); }
+  int ReadIdentOrKeyword();
 
-int ReadIdentOrKeyword() {
-  token_text.assign(1, static_cast<char>(peek()));
-  advance();
-  while (continues_ident(peek())) {
-    token_text.push_back(static_cast<char>(peek()));
-    advance();
+  blif_reader_s& r_;
+  BLIFYYSTYPE* lval_;
+};
+
+int Scanner::ReadIdentOrKeyword() {
+  std::string& text = r_.token_text;
+  text.assign(1, static_cast<char>(Peek()));
+  Advance();
+  while (ContinuesIdent(Peek())) {
+    text.push_back(static_cast<char>(Peek()));
+    Advance();
   }
-  if (peek() == ']') {
-    token_text.push_back(']');
-    advance();
+  if (Peek() == ']') {
+    text.push_back(']');
+    Advance();
   }
-  if (token_text[0] == '.') {
-    if (token_text.size() == 1) return BLIF_OTHER;  // a lone dot names nothing
-    if (int token = IdentToToken(token_text.substr(1))) return token;
+  if (text[0] == '.') {
+    if (text.size() == 1) return BLIF_OTHER;  // a lone dot names nothing
+    if (int token = IdentToToken(text.substr(1))) return token;
   }
-  token_pool.push_back(token_text);
-  blifyylval.text = token_pool.back().c_str();
+  std::string& kept = r_.texts[r_.next_text];
+  r_.next_text ^= 1;
+  kept = text;
+  lval_->text = kept.c_str();
   return BLIF_IDENT;
 }
 
 }  // namespace
 
-void blif_set_newlines(bool on) { newlines_on = on; }
-void blif_set_separators(bool on) { separators_on = on; }
+void blif_set_newlines(blif_reader_s& reader, bool on) { reader.newlines_on = on; }
+void blif_set_separators(blif_reader_s& reader, bool on) { reader.separators_on = on; }
 
-void initialize_blif_scanner() {
-  fill_keyword_table(&keyword_table, kKeywords, sizeof kKeywords / sizeof kKeywords[0]);
-  lookahead = kNoChar;
-  newlines_on = false;
-  separators_on = false;
-  token_text.clear();
-  token_pool.clear();
+void initialize_blif_scanner(blif_reader_s& reader) {
+  reader.lookahead = kNoChar;
+  reader.newlines_on = false;
+  reader.separators_on = false;
+  reader.token_text.clear();
 }
 
-int blifyylex() {
+int blifyylex(BLIFYYSTYPE* lval, blif_reader_s& reader) { return Scanner(reader, lval).Next(); }
+
+int Scanner::Next() {
+  std::string& token_text = r_.token_text;
   for (;;) {
-    int c = peek();
+    int c = Peek();
     if (c == EOF) {
-      lookahead = kNoChar;
+      r_.lookahead = kNoChar;
       token_text.clear();
       return BLIF_YYEOF;
     }
-    if (starts_ident(c)) return ReadIdentOrKeyword();
+    if (StartsIdent(c)) return ReadIdentOrKeyword();
     token_text.assign(1, static_cast<char>(c));
-    advance();
-    if (is_digit(c)) {
+    Advance();
+    if (IsDigit(c)) {
       switch (c) {
         case '0': return BLIF_T0;
         case '1': return BLIF_T1;
@@ -130,28 +137,28 @@ int blifyylex() {
       case ' ':
       case '\t':
       case '\f':
-        if (!separators_on) continue;
-        while (peek() == ' ' || peek() == '\t' || peek() == '\f') advance();
+        if (!r_.separators_on) continue;
+        while (Peek() == ' ' || Peek() == '\t' || Peek() == '\f') Advance();
         return BLIF_SP;
       case '\n':
-        if (!newlines_on) continue;
+        if (!r_.newlines_on) continue;
         return BLIF_NL;
       case '#':
         // The comment goes with the newline that ends it.
-        while (peek() != '\n' && peek() != EOF) {
-          token_text.push_back(static_cast<char>(peek()));
-          advance();
+        while (Peek() != '\n' && Peek() != EOF) {
+          token_text.push_back(static_cast<char>(Peek()));
+          Advance();
         }
-        if (peek() == EOF) {
-          blifyyerror("syntax error");
+        if (Peek() == EOF) {
+          blifyyerror(r_, "syntax error");
           std::fflush(stdout);
-          std::exit(255);
+          hubkit6::Fail(255);
         }
-        advance();
+        Advance();
         continue;
       case '\\':
-        if (peek() == '\n') {
-          advance();
+        if (Peek() == '\n') {
+          Advance();
           continue;
         }
         return BLIF_OTHER;
@@ -161,7 +168,9 @@ int blifyylex() {
   }
 }
 
-void blifyyerror(const char* text) {
-  ++blif_syntax_errors;
-  std::fprintf(stderr, "*** %s, text %s\n", text, token_text.c_str());
+void blifyyerror(blif_reader_s& reader, const char* text) {
+  ++reader.syntax_errors;
+  std::fprintf(stderr, "*** %s, text %s\n", text, reader.token_text.c_str());
 }
+
+}  // namespace bexil

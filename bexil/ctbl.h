@@ -5,9 +5,11 @@
 
 #include <climits>
 #include <cstdio>
+#include <deque>
 #include <string>
+#include <vector>
 
-#include "bexil/containers.h"
+namespace bexil {
 
 // An index written "-"; "$n" is stored as -n-1.
 constexpr int UNDEFINED_INDEX = INT_MIN;
@@ -25,9 +27,9 @@ struct net_attr_s {
 struct dependency_s {
   int index = 0;  // position in the table
   std::string name;
-  std::string other_name;  // DoubleNet entries only
-  int_list_struct* access_list = nullptr;  // positions of accessed dependencies, file order
-  int l = -1, d = -1;                      // incarnation; both -1 for "trace:"
+  std::string other_name;        // DoubleNet entries only
+  std::vector<int> access_list;  // positions of accessed dependencies, file order
+  int l = -1, d = -1;            // incarnation; both -1 for "trace:"
   dependency_type_e type = DEP_ACT;
   int instance_index = UNDEFINED_INDEX;
   net_attr_s attr;
@@ -42,50 +44,60 @@ struct register_s {
 };
 
 // The control wires. A main module uses k0 and k1, which share their storage with go
-// and res, as the two layouts of the table overlap; an unset name is null.
+// and res, as the two layouts of the table overlap; an unset name is empty (a name
+// read is never empty).
 struct controls_u {
-  const char* go = nullptr;
-  const char* res = nullptr;
-  const char* skill = nullptr;
-  const char* dkill = nullptr;
-  const char* dstay = nullptr;
-  const char* sk0 = nullptr;
-  const char* dk0 = nullptr;
-  const char* sk1 = nullptr;
-  const char* dk1 = nullptr;
-  const char* sel = nullptr;
-  const char*& k0() { return go; }
-  const char*& k1() { return res; }
+  std::string go, res, skill, dkill, dstay, sk0, dk0, sk1, dk1, sel;
+  std::string& k0() { return go; }
+  std::string& k1() { return res; }
+  const std::string& k0() const { return go; }
+  const std::string& k1() const { return res; }
 };
 
-extern table_by_index_struct the_dependency_table;  // dependency_s*
-extern table_by_index_struct the_reg_table;         // register_s*
-extern controls_u the_controls;
-extern FILE* ctblin;
-extern FILE* ctblout;
-extern int ctblscanner_echoes;
+// What a control table gives the net building. Both tables are in file order and hold
+// exactly the entries their sections announce.
+struct ctbl_tables_s {
+  std::vector<dependency_s> dependency_table;
+  std::vector<register_s> reg_table;
+  controls_u controls;
+};
 
-void initialize_ctbl_scanner();
-int ctblyylex();
-[[noreturn]] void ctblyyerror(const char* text);
-int ctblyyparse();
-// Reads one character and echoes it to out while the echo is on.
-int getce(FILE* in, FILE* out);
+// The state of one control-table read: the scanner's, the grammar's and what it read.
+struct ctbl_reader_s {
+  FILE* ctblin = nullptr;
+  FILE* ctblout = nullptr;     // receives the echo
+  int ctblscanner_echoes = 0;  // the echo switch
+  int lookahead;               // set by initialize_ctbl_scanner
+  int line_counter = 0;
+  std::string token_text;
+  std::deque<std::string> token_pool;  // texts handed to the parser
+  int current_l = -1, current_d = -1;  // incarnation of the dependency being read
+  int announced_dependencies = 0;
+  int announced_registers = 0;
+  std::vector<int> access;  // access list of the dependency being read, file order
+  ctbl_tables_s tables;
+};
+
+// Resets the scanner of reader for a new file.
+void initialize_ctbl_scanner(ctbl_reader_s& reader);
+// Reads one character and echoes it to the reader's output while the echo is on.
+int getce(ctbl_reader_s& reader);
 
 // Reads a whole control table from in, echoing its declaration part to out.
-void read_ctbl_file(FILE* in, FILE* out);
+ctbl_tables_s read_ctbl_file(FILE* in, FILE* out);
 
 // Grammar actions.
-void ctbl_echo_off();
-void ctbl_begin_dependencies(int count);
-void ctbl_end_dependencies();
-void ctbl_set_incarnation(int l, int d);
-void ctbl_dependency(const char* first, const char* second, const char* third, int form,
-                     int_list_struct* access_reversed, int action, int signal, int instance);
-void ctbl_begin_controls(int count);
-void ctbl_end_controls();
-void ctbl_control(const char** field, const char* name);
-void ctbl_register(const char* name, const char* extout, const char* extin);
-int ctbl_predefined(int n);  // "$n"
+void ctbl_echo_off(ctbl_reader_s& reader);
+void ctbl_begin_dependencies(ctbl_reader_s& reader, int count);
+void ctbl_end_dependencies(ctbl_reader_s& reader);
+void ctbl_set_incarnation(ctbl_reader_s& reader, int l, int d);
+void ctbl_dependency(ctbl_reader_s& reader, const char* first, const char* second, const char* third, int form,
+                     int action, int signal, int instance);
+void ctbl_begin_controls(ctbl_reader_s& reader, int count);
+void ctbl_end_controls(ctbl_reader_s& reader);
+void ctbl_register(ctbl_reader_s& reader, const char* name, const char* extout, const char* extin);
+int ctbl_predefined(ctbl_reader_s& reader, int n);  // "$n"
+
+}  // namespace bexil
 
 #endif

@@ -1,15 +1,37 @@
 /* Grammar of control tables: sc declaration tables, dependencies, controls. */
 %define api.prefix {ctblyy}
 %define api.token.prefix {CTBL_}
+%define api.pure full
+%parse-param {bexil::ctbl_reader_s& reader}
+%lex-param {bexil::ctbl_reader_s& reader}
 
 %code requires {
 #include "bexil/ctbl.h"
 }
 
+%code {
+using namespace bexil;
+
+// The parser's stacks start at their largest size, so they are never moved to the heap:
+// the generated parser frees a grown stack only when it returns, and a fatal error
+// (hubkit6::FatalError, thrown by an action, the scanner or the error routine) unwinds
+// through it. The stack still overflows at the same depth as with growing stacks.
+#define YYMAXDEPTH 10000
+#define YYINITDEPTH YYMAXDEPTH
+}
+
 %union {
   const char* text;
   int value;
-  int_list_struct* ints;
+}
+
+%code provides {
+// The scanner and the error routine; the generated parser finds them by the reader's type.
+namespace bexil {
+int ctblyylex(CTBLYYSTYPE* lval, ctbl_reader_s& reader);
+// Writes "### <line> : <text>" and ends the run with status 255.
+[[noreturn]] void ctblyyerror(ctbl_reader_s& reader, const char* text);
+}  // namespace bexil
 }
 
 %token <text> IDENT FLOAT STRING PRAGMA
@@ -24,14 +46,13 @@
 %token K_S_K0 K_D_K0 K_S_K1 K_D_K1 K_SEL K_EXT_OUT K_EXT_IN K_HALT K_DEPENDENCIES
 
 %type <value> num_index defined_index optional_index
-%type <ints> access
 
 %%
 
 ctbl:
     header K_MODULE IDENT instance_table type_table constant_table function_table
     procedure_table signal_table implication_table exclusion_table variable_table
-    task_table exec_table action_table pause_table { ctbl_echo_off(); }
+    task_table exec_table action_table pause_table { ctbl_echo_off(reader); }
     dependency_table controls_table K_ENDMODULE
   ;
 
@@ -49,7 +70,7 @@ num_index:
 
 defined_index:
     num_index { $$ = $1; }
-  | '$' INTEGER { $$ = ctbl_predefined($2); }
+  | '$' INTEGER { $$ = ctbl_predefined(reader, $2); }
   ;
 
 optional_index:
@@ -306,8 +327,8 @@ pauses:
 /* Dependencies */
 
 dependency_table:
-    K_DEPENDENCIES INTEGER { ctbl_begin_dependencies($2); } dependencies K_END
-    { ctbl_end_dependencies(); }
+    K_DEPENDENCIES INTEGER { ctbl_begin_dependencies(reader, $2); } dependencies K_END
+    { ctbl_end_dependencies(reader); }
   ;
 
 dependencies:
@@ -318,36 +339,36 @@ dependencies:
 dependency:
     INTEGER ':' IDENT IDENT access ':' optional_index ':' optional_index optional_index
     incarnation pragma_list
-    { ctbl_dependency($3, $4, nullptr, 1, $5, $7, $9, $10); }
+    { ctbl_dependency(reader, $3, $4, nullptr, 1, $7, $9, $10); }
   | INTEGER ':' IDENT IDENT IDENT access ':' optional_index optional_index incarnation
     pragma_list
-    { ctbl_dependency($3, $4, $5, 2, $6, $8, UNDEFINED_INDEX, $9); }
+    { ctbl_dependency(reader, $3, $4, $5, 2, $8, UNDEFINED_INDEX, $9); }
   | INTEGER ':' IDENT IDENT access ':' optional_index optional_index incarnation pragma_list
-    { ctbl_dependency($3, $4, nullptr, 3, $5, $7, UNDEFINED_INDEX, $8); }
+    { ctbl_dependency(reader, $3, $4, nullptr, 3, $7, UNDEFINED_INDEX, $8); }
   ;
 
 access:
-    %empty { $$ = nullptr; }
-  | access defined_index { $$ = append_to_int_list($1, $2); }
+    %empty { reader.access.clear(); }
+  | access defined_index { reader.access.push_back($2); }
   ;
 
 incarnation:
-    K_TRACE { ctbl_set_incarnation(-1, -1); }
-  | INTEGER '/' INTEGER { ctbl_set_incarnation($1, $3); }
+    K_TRACE { ctbl_set_incarnation(reader, -1, -1); }
+  | INTEGER '/' INTEGER { ctbl_set_incarnation(reader, $1, $3); }
   ;
 
 /* Controls */
 
 controls_table:
-    K_CONTROLS INTEGER { ctbl_begin_controls($2); } controls registers K_END
-    { ctbl_end_controls(); }
+    K_CONTROLS INTEGER { ctbl_begin_controls(reader, $2); } controls registers K_END
+    { ctbl_end_controls(reader); }
   ;
 
 controls:
     K_RETURN IDENT INTEGER K_HALTING IDENT
-    { ctbl_control(&the_controls.k0(), $2); ctbl_control(&the_controls.k1(), $5); }
+    { reader.tables.controls.k0() = $2; reader.tables.controls.k1() = $5; }
   | K_HALTING IDENT K_RETURN IDENT INTEGER
-    { ctbl_control(&the_controls.k0(), $4); ctbl_control(&the_controls.k1(), $2); }
+    { reader.tables.controls.k0() = $4; reader.tables.controls.k1() = $2; }
   | submodule_controls
   ;
 
@@ -357,16 +378,16 @@ submodule_controls:
   ;
 
 submodule_control:
-    K_GO IDENT { ctbl_control(&the_controls.go, $2); }
-  | K_RES IDENT { ctbl_control(&the_controls.res, $2); }
-  | K_S_KILL IDENT { ctbl_control(&the_controls.skill, $2); }
-  | K_D_KILL IDENT { ctbl_control(&the_controls.dkill, $2); }
-  | K_D_STAY IDENT { ctbl_control(&the_controls.dstay, $2); }
-  | K_S_K0 IDENT { ctbl_control(&the_controls.sk0, $2); }
-  | K_D_K0 IDENT { ctbl_control(&the_controls.dk0, $2); }
-  | K_S_K1 IDENT { ctbl_control(&the_controls.sk1, $2); }
-  | K_D_K1 IDENT { ctbl_control(&the_controls.dk1, $2); }
-  | K_SEL IDENT { ctbl_control(&the_controls.sel, $2); }
+    K_GO IDENT { reader.tables.controls.go = $2; }
+  | K_RES IDENT { reader.tables.controls.res = $2; }
+  | K_S_KILL IDENT { reader.tables.controls.skill = $2; }
+  | K_D_KILL IDENT { reader.tables.controls.dkill = $2; }
+  | K_D_STAY IDENT { reader.tables.controls.dstay = $2; }
+  | K_S_K0 IDENT { reader.tables.controls.sk0 = $2; }
+  | K_D_K0 IDENT { reader.tables.controls.dk0 = $2; }
+  | K_S_K1 IDENT { reader.tables.controls.sk1 = $2; }
+  | K_D_K1 IDENT { reader.tables.controls.dk1 = $2; }
+  | K_SEL IDENT { reader.tables.controls.sel = $2; }
   ;
 
 registers:
@@ -375,7 +396,7 @@ registers:
   ;
 
 register:
-    INTEGER ':' IDENT halt_opt K_EXT_OUT IDENT K_EXT_IN IDENT { ctbl_register($3, $6, $8); }
+    INTEGER ':' IDENT halt_opt K_EXT_OUT IDENT K_EXT_IN IDENT { ctbl_register(reader, $3, $6, $8); }
   ;
 
 halt_opt:

@@ -2,26 +2,19 @@
 // echo is on, so the declaration part reaches the output exactly as written.
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <deque>
 #include <string>
 
 #include "bexil/ctbl.h"
 #include "bexil/keywords.h"
 #include "ctbl_parser.h"
+#include "hubkit6/FatalError.h"
 
-FILE* ctblin = nullptr;
-FILE* ctblout = nullptr;
-int ctblscanner_echoes = 0;
+namespace bexil {
 
 namespace {
 
-constexpr int kNoChar = -2;
-
-int lookahead = kNoChar;
-int line_counter = 0;
-std::string token_text;
-std::deque<std::string> token_pool;  // texts handed to the parser
+constexpr int kNoChar = -2;  // no lookahead character read yet
 
 // "return", "input" and "kill" stand twice, as in the table this scanner has always had.
 const keyword_s kKeywords[] = {
@@ -59,166 +52,183 @@ const keyword_s kKeywords[] = {
     {"dependencies", CTBL_K_DEPENDENCIES},
 };
 
-keyword_table_s keyword_table;
+const keyword_table_s kKeywordTable(kKeywords, sizeof kKeywords / sizeof kKeywords[0]);
 
-int peek() {
-  if (lookahead == kNoChar) lookahead = getce(ctblin, ctblout);
-  return lookahead;
-}
+// The scanner of one read; every character goes through getce.
+class Scanner {
+ public:
+  Scanner(ctbl_reader_s& reader, CTBLYYSTYPE* lval) : r_(reader), lval_(lval) {}
+  int Next();
 
-void advance() { lookahead = getce(ctblin, ctblout); }
-
-void take() {
-  token_text.push_back(static_cast<char>(peek()));
-  advance();
-}
-
-bool is_letter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool is_digit(int c) { return c >= '0' && c <= '9'; }
-
-const char* pooled(const std::string& text) {
-  token_pool.push_back(text);
-  return token_pool.back().c_str();
-}
-
-int read_word() {
-  while (is_letter(peek()) || is_digit(peek()) || peek() == '_') take();
-  if (peek() == ':') {
-    std::string word = token_text;
-    take();
-    if (int token = lookup_keyword(&keyword_table, word)) return token;
+ private:
+  int Peek() {
+    if (r_.lookahead == kNoChar) r_.lookahead = getce(r_);
+    return r_.lookahead;
   }
-  ctblyylval.text = pooled(token_text);
+  void Advance() { r_.lookahead = getce(r_); }
+  void Take() {
+    r_.token_text.push_back(static_cast<char>(Peek()));
+    Advance();
+  }
+  const char* Pooled(const std::string& text) {
+    r_.token_pool.push_back(text);
+    return r_.token_pool.back().c_str();
+  }
+  [[noreturn]] void Error(const char* text) { ctblyyerror(r_, text); }
+  int ReadWord();
+  void ReadExponent();
+  int ReadNumber();
+  int ReadString();
+  int ReadPragma();
+
+  ctbl_reader_s& r_;
+  CTBLYYSTYPE* lval_;
+};
+
+bool IsLetter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsDigit(int c) { return c >= '0' && c <= '9'; }
+
+int Scanner::ReadWord() {
+  while (IsLetter(Peek()) || IsDigit(Peek()) || Peek() == '_') Take();
+  if (Peek() == ':') {
+    std::string word = r_.token_text;
+    Take();
+    if (int token = lookup_keyword(&kKeywordTable, word)) return token;
+  }
+  lval_->text = Pooled(r_.token_text);
   return CTBL_IDENT;
 }
 
 // Exponent: "e" or "E", an optional "+", at least one digit.
-void read_exponent() {
-  take();
-  if (peek() == '+') take();
-  if (!is_digit(peek())) ctblyyerror("Bad float number (exp missing)");
-  while (is_digit(peek())) take();
+void Scanner::ReadExponent() {
+  Take();
+  if (Peek() == '+') Take();
+  if (!IsDigit(Peek())) Error("Bad float number (exp missing)");
+  while (IsDigit(Peek())) Take();
 }
 
-int read_number() {
-  while (is_digit(peek())) take();
+int Scanner::ReadNumber() {
+  while (IsDigit(Peek())) Take();
   bool is_float = false;
-  if (peek() == '.') {
+  if (Peek() == '.') {
     is_float = true;
-    take();
-    while (is_digit(peek())) take();
+    Take();
+    while (IsDigit(Peek())) Take();
   }
-  if (peek() == 'e' || peek() == 'E') {
+  if (Peek() == 'e' || Peek() == 'E') {
     is_float = true;
-    read_exponent();
+    ReadExponent();
   }
   if (is_float) {
-    if (peek() == 'f') advance();  // the final "f" is dropped
-    ctblyylval.text = pooled(token_text);
+    if (Peek() == 'f') Advance();  // the final "f" is dropped
+    lval_->text = Pooled(r_.token_text);
     return CTBL_FLOAT;
   }
   // Numbers are ints everywhere in the tables; a larger one cannot be stored.
   long long value = 0;
-  for (char c : token_text) {
+  for (char c : r_.token_text) {
     value = value * 10 + (c - '0');
-    if (value > INT_MAX) ctblyyerror("integer out of range");
+    if (value > INT_MAX) Error("integer out of range");
   }
-  ctblyylval.value = static_cast<int>(value);
+  lval_->value = static_cast<int>(value);
   return CTBL_INTEGER;
 }
 
-int read_string() {
-  advance();  // opening quote
+int Scanner::ReadString() {
+  Advance();  // opening quote
   for (;;) {
-    int c = peek();
-    if (c == EOF) ctblyyerror("EOF in string");
-    if (c == '\n') ctblyyerror("string wrapped");
-    advance();
+    int c = Peek();
+    if (c == EOF) Error("EOF in string");
+    if (c == '\n') Error("string wrapped");
+    Advance();
     if (c == '"') {
-      if (peek() != '"') break;
-      advance();  // a doubled quote stands for one
+      if (Peek() != '"') break;
+      Advance();  // a doubled quote stands for one
     }
-    token_text.push_back(static_cast<char>(c));
+    r_.token_text.push_back(static_cast<char>(c));
   }
-  ctblyylval.text = pooled(token_text);
+  lval_->text = Pooled(r_.token_text);
   return CTBL_STRING;
 }
 
-int read_pragma() {
-  take();
+int Scanner::ReadPragma() {
+  Take();
   for (;;) {
-    int c = peek();
-    if (c == EOF) ctblyyerror("EOF in Quorin pragma");
-    if (c == '\n') ctblyyerror("Quorin pragma wrapped");
-    take();
+    int c = Peek();
+    if (c == EOF) Error("EOF in Quorin pragma");
+    if (c == '\n') Error("Quorin pragma wrapped");
+    Take();
     if (c == '%') break;
   }
-  ctblyylval.text = pooled(token_text);
+  lval_->text = Pooled(r_.token_text);
   return CTBL_PRAGMA;
 }
 
 }  // namespace
 
-int getce(FILE* in, FILE* out) {
-  int c = std::getc(in);
-  if (c != EOF && ctblscanner_echoes) std::putc(c, out);
+int getce(ctbl_reader_s& reader) {
+  int c = std::getc(reader.ctblin);
+  if (c != EOF && reader.ctblscanner_echoes) std::putc(c, reader.ctblout);
   return c;
 }
 
-void initialize_ctbl_scanner() {
-  fill_keyword_table(&keyword_table, kKeywords, sizeof kKeywords / sizeof kKeywords[0]);
-  lookahead = kNoChar;
-  line_counter = 0;
-  ctblscanner_echoes = 0;
-  token_text.clear();
-  token_pool.clear();
+void initialize_ctbl_scanner(ctbl_reader_s& reader) {
+  reader.lookahead = kNoChar;
+  reader.line_counter = 0;
+  reader.ctblscanner_echoes = 0;
+  reader.token_text.clear();
+  reader.token_pool.clear();
 }
 
-int ctblyylex() {
+int ctblyylex(CTBLYYSTYPE* lval, ctbl_reader_s& reader) { return Scanner(reader, lval).Next(); }
+
+int Scanner::Next() {
   for (;;) {
-    token_text.clear();
-    int c = peek();
+    r_.token_text.clear();
+    int c = Peek();
     if (c == EOF) return CTBL_YYEOF;
-    if (is_letter(c) || c == '_') return read_word();
-    if (is_digit(c)) return read_number();
+    if (IsLetter(c) || c == '_') return ReadWord();
+    if (IsDigit(c)) return ReadNumber();
     switch (c) {
       case '"':
-        return read_string();
+        return ReadString();
       case '%':
-        return read_pragma();
+        return ReadPragma();
       case ' ':
       case '\t':
       case '\f':
-        advance();
+        Advance();
         continue;
       case '\n':
-        advance();
-        ++line_counter;
+        Advance();
+        ++r_.line_counter;
         continue;
       case '-':
-        advance();
-        if (peek() != '-') return '-';
-        while (peek() != '\n') {
-          if (peek() == EOF) ctblyyerror("Unexpected EOF");
-          advance();
+        Advance();
+        if (Peek() != '-') return '-';
+        while (Peek() != '\n') {
+          if (Peek() == EOF) Error("Unexpected EOF");
+          Advance();
         }
         continue;
       case '^':
-        ctblyyerror("character ^ not allowed");
+        Error("character ^ not allowed");
       case '\0':
-        advance();
+        Advance();
         return CTBL_BADCHAR;
       default:
-        advance();
+        Advance();
         return static_cast<unsigned char>(c);
     }
   }
 }
 
-void ctblyyerror(const char* text) {
+void ctblyyerror(ctbl_reader_s& reader, const char* text) {
   std::string message = text;
   if (message == "memory exhausted") message = "yacc stack overflow";
   std::fflush(stdout);
-  std::fprintf(stderr, "### %d : %s\n", line_counter, message.c_str());
-  std::exit(255);
+  std::fprintf(stderr, "### %d : %s\n", reader.line_counter, message.c_str());
+  hubkit6::Fail(255);
 }
+
+}  // namespace bexil

@@ -3,7 +3,10 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
+
+#include "hubkit6/FatalError.h"
+
+namespace bexil {
 
 void bexil_fatal(const char* format, ...) {
   std::fflush(stdout);
@@ -13,5 +16,7 @@ void bexil_fatal(const char* format, ...) {
   std::vfprintf(stderr, format, args);
   va_end(args);
   std::fputc('\n', stderr);
-  std::exit(255);
+  hubkit6::Fail(255);
 }
+
+}  // namespace bexil

@@ -2,8 +2,13 @@
 #ifndef BEXIL_DIAG_H
 #define BEXIL_DIAG_H
 
-// Writes "*** " and the formatted text with an end of line, flushes standard output
-// and ends the program with status 255. Input texts go in as arguments, never as format.
-[[noreturn]] void bexil_fatal(const char* format, ...) __attribute__((format(printf, 1, 2)));
+namespace bexil {
+
+// Flushes standard output, writes "*** " and the formatted text with an end of line on
+// the standard error stream and ends the run with status 255 (hubkit6::FatalError).
+// Input texts go in as arguments, never as format.
+[[noreturn, gnu::format(printf, 1, 2)]] void bexil_fatal(const char* format, ...);
+
+}  // namespace bexil
 
 #endif

@@ -3,39 +3,40 @@
 #include "bexil/driver.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "bexil/ctbl.h"
 #include "bexil/diag.h"
+#include "bexil/squeeze.h"
 #include "bexil/writer.h"
+#include "hubkit6/FatalError.h"
 #include "hubkit6/version.h"
 
-using namespace hubkit6;
+namespace bexil {
 
-int nosqueezeflag = 0;
+using namespace hubkit6;
 
 namespace {
 
 [[noreturn]] void usage() {
   std::fputs("usage:     bexil -ctbl CTBLFILE BLIFFILE\n", stderr);
   std::fputs("      or   bexil -ctbl CTBLFILE -sblif SURFACE_BLIF DEPTH_BLIF\n", stderr);
-  std::exit(255);
+  Fail(255);
 }
 
 FILE* open_or_fail(const char* path) {
   FILE* file = std::fopen(path, "r");
   if (file == nullptr) {
     std::perror("");
-    std::exit(255);
+    Fail(255);
   }
   return file;
 }
 
 }  // namespace
 
-bexil_ctx_s* parse_command_line(int argc, char** argv) {
-  auto* ctx = new bexil_ctx_s;
+std::unique_ptr<bexil_ctx_s> parse_command_line(int argc, char** argv) {
+  auto ctx = std::make_unique<bexil_ctx_s>();
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
     if (std::strcmp(arg, "-sblif") == 0) {
@@ -46,15 +47,15 @@ bexil_ctx_s* parse_command_line(int argc, char** argv) {
       if (i + 1 >= argc || ctx->ctbl_path) usage();
       ctx->ctbl_path = argv[++i];
     } else if (std::strcmp(arg, "-nosqueeze") == 0) {
-      nosqueezeflag = 1;
+      ctx->nosqueezeflag = 1;
     } else if (std::strcmp(arg, "-version") == 0) {
       Information::DisplayVersion();
-      std::exit(0);
+      return nullptr;
     } else if (std::strcmp(arg, "-info") == 0) {
       Information::DisplayInfo();
-      std::exit(0);
+      return nullptr;
     } else if (std::strcmp(arg, "-help") == 0) {
-      std::exit(0);
+      return nullptr;
     } else {
       ctx->blif_path = arg;
     }
@@ -65,7 +66,8 @@ bexil_ctx_s* parse_command_line(int argc, char** argv) {
 
 int bexil_main(int argc, char** argv) {
   Information::SetProcessorInformation("bexil", "blif + ctbl --> sc8");
-  bexil_ctx_s* ctx = parse_command_line(argc, argv);
+  std::unique_ptr<bexil_ctx_s> ctx = parse_command_line(argc, argv);
+  if (ctx == nullptr) return 0;  // "-help", "-version" or "-info" has ended the run
 
   // Every input is opened before anything is written, so that a missing file leaves
   // no half module on standard output.
@@ -74,22 +76,24 @@ int bexil_main(int argc, char** argv) {
   if (ctx->is_submodule) ctx->sblif_file = open_or_fail(ctx->sblif_path);
 
   // The control table's declaration part is the first half of the module.
-  read_ctbl_file(ctbl, stdout);
+  ctbl_tables_s tables = read_ctbl_file(ctbl, stdout);
   std::fputc('\n', stdout);
-  ctx->reg_table = the_reg_table;
-  ctx->dependency_table = the_dependency_table;
-  ctx->controls = the_controls;
+  ctx->reg_table = std::move(tables.reg_table);
+  ctx->dependency_table = std::move(tables.dependency_table);
+  ctx->controls = std::move(tables.controls);
   std::fclose(ctbl);
 
-  net_table_s* table = make_net_table(ctx);
+  net_table_s table = make_net_table(ctx.get());
   // A cyclic module is refused here rather than by every program that reads it.
   check_no_combinational_cycle(table);
   // Copy nets come from BLIF outputs and buffers; they are removed unless asked not to.
-  if (!nosqueezeflag) table = squeeze_net_table(table);
+  if (!ctx->nosqueezeflag) table = squeeze_net_table(std::move(table));
   print_net_table(stdout, table);
   std::fputs("endmodule:\n", stdout);
 
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) bexil_fatal("cannot write the standard output");
   // A netlist whose reading dropped lines is not a faithful module.
-  return blif_syntax_errors > 0 ? 255 : 0;
+  return ctx->blif_syntax_errors > 0 ? 255 : 0;
 }
+
+}  // namespace bexil

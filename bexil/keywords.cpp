@@ -1,7 +1,18 @@
-// Open-addressed keyword tables of the two scanners.
+// The hash of identifier texts and the open-addressed keyword tables of the two scanners.
 #include "bexil/keywords.h"
 
-#include "bexil/containers.h"
+namespace bexil {
+
+int hash_function_on_ident(const char* ident, int num_slots) {
+  int h = 0;
+  for (const char* p = ident; *p; ++p) {
+    // Bytes above 127 count as negative, as signed characters do; the remainder
+    // is kept non-negative so that it always names a slot.
+    h = (h + static_cast<signed char>(*p)) % num_slots;
+    if (h < 0) h += num_slots;
+  }
+  return h;
+}
 
 void fill_keyword_table(keyword_table_s* table, const keyword_s* keywords, int count) {
   for (auto& slot : table->slots) slot = nullptr;
@@ -21,3 +32,5 @@ int lookup_keyword(const keyword_table_s* table, const std::string& word) {
   }
   return 0;
 }
+
+}  // namespace bexil

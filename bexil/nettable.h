@@ -1,14 +1,16 @@
-// The net table of the sc module: built from the BLIF identifiers, joined to the
-// control table's controls and dependencies, and squeezed of copy nets.
+// The net table of the sc module: built from the BLIF identifiers and joined to the
+// control table's controls and dependencies.
 #ifndef BEXIL_NETTABLE_H
 #define BEXIL_NETTABLE_H
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "bexil/blif.h"
-#include "bexil/containers.h"
 #include "bexil/ctbl.h"
+
+namespace bexil {
 
 enum net_type_e {
   SC_STANDARD = 0, SC_K0 = 1, SC_K1 = 2, SC_GO = 3, SC_RES = 4, SC_KILL = 5, SC_SUSP = 6,
@@ -20,7 +22,6 @@ enum netexpr_e { NETEXPR_UNKNOWN = 0, NETEXPR_AND = 1, NETEXPR_OR = 2, NETEXPR_R
 
 constexpr int CONSTANT_FALSE_NET = -1;
 constexpr int CONSTANT_TRUE_NET = -2;
-constexpr int NET_IDENT_TABLE_SIZE = 221;
 
 struct netid_s {
   std::string name;
@@ -35,9 +36,9 @@ struct netref_s {
 
 struct netexpr_s {
   netexpr_e type = NETEXPR_UNKNOWN;
-  glist_struct* refs = nullptr;  // netref_s*, for and/or
-  int init_val = 0;              // register
-  int input = 0;                 // register: index of the input net
+  std::vector<netref_s> refs;  // and/or, in the order written
+  int init_val = 0;            // register
+  int input = 0;               // register: index of the input net
 };
 
 struct net_s {
@@ -45,15 +46,15 @@ struct net_s {
   netid_s id;
   net_type_e type = SC_STANDARD;
   netexpr_s expr;
-  int_list_struct* access_list = nullptr;
+  std::vector<int> access_list;  // in the order written
   net_attr_s attr;
   int do_not_remove = 0;  // the squeeze keeps the net
 };
 
 struct net_table_s {
-  table_by_index_struct nets;  // net_s*
-  int num_signals = 0;         // always 0 here
-  int num_registers = 0;       // number of latches
+  std::vector<net_s> nets;  // net i at position i
+  int num_signals = 0;      // always 0 here
+  int num_registers = 0;    // number of latches
 };
 
 // What one BLIF identifier became; the four are one net unless it is a BLIF output.
@@ -64,17 +65,19 @@ struct nets_for_ident_s {
   int output_index;  // receives kind, instance and indexes
 };
 
-// Everything the net building needs from the command line and the control table.
+// Everything the run needs from the command line and the control table.
 struct bexil_ctx_s {
   int is_submodule = 0;
+  int nosqueezeflag = 0;  // "-nosqueeze"
   const char* sblif_path = nullptr;
   const char* blif_path = nullptr;
   const char* ctbl_path = nullptr;
   FILE* sblif_file = nullptr;  // opened by the driver before anything is written
   FILE* blif_file = nullptr;
-  table_by_index_struct reg_table;
-  table_by_index_struct dependency_table;
+  std::vector<register_s> reg_table;
+  std::vector<dependency_s> dependency_table;
   controls_u controls;
+  int blif_syntax_errors = 0;  // reported while reading the netlists
 };
 
 std::string net_name_from_blif_id(const std::string& blif_name);
@@ -83,19 +86,19 @@ std::string acc_net_name_from_blif_id(const std::string& blif_name);
 std::string inter_result_net_name_from_net_id(const std::string& net_name, int i);
 
 int num_nets_from_blif(const blif_info_s* info);
+// Makes net an or of the single reference.
+void make_single_or(net_s& net, int is_not, int net_index);
 
-// Reads the BLIF file(s) of the context and builds the table.
-net_table_s* make_net_table(bexil_ctx_s* ctx);
-// Builds the table from netlists already read (depth is null for a main module).
-net_table_s* make_net_table_from_blif(bexil_ctx_s* ctx, const blif_info_s* main_info,
-                                      const blif_info_s* surface_info);
-// A new table without the nets that only copy another net.
-net_table_s* squeeze_net_table(const net_table_s* table);
+// Reads the BLIF file(s) of the context (closing them) and builds the table.
+net_table_s make_net_table(bexil_ctx_s* ctx);
+// Builds the table from netlists already read (surface is null for a main module).
+net_table_s make_net_table_from_blif(const bexil_ctx_s* ctx, const blif_info_s* main_info,
+                                     const blif_info_s* surface_info);
 // Ends the run when the nets' logic (not through latches) loops back on itself:
 // such a module has no order in which its nets can be computed, and the
 // programs that read it refuse it.
-void check_no_combinational_cycle(const net_table_s* table);
+void check_no_combinational_cycle(const net_table_s& table);
 
-net_s* net_at(const net_table_s* table, int i);
+}  // namespace bexil
 
 #endif

@@ -1,6 +1,10 @@
 // Writer of the sc net section: header counts, one entry per net, "end:".
 #include "bexil/writer.h"
 
+#include <vector>
+
+namespace bexil {
+
 namespace {
 
 // A plain number, or "$n" for a predefined index stored as -n-1.
@@ -26,9 +30,9 @@ void print_netid(FILE* out, const netid_s& id) {
     std::fprintf(out, "%d/%d", id.l, id.d);
 }
 
-void print_netkind(FILE* out, const net_s* net) {
-  const net_attr_s& a = net->attr;
-  switch (net->type) {
+void print_netkind(FILE* out, const net_s& net) {
+  const net_attr_s& a = net.attr;
+  switch (net.type) {
     case SC_STANDARD: break;
     case SC_K0: std::fputs("K0:", out); break;
     case SC_K1: std::fputs("K1:", out); break;
@@ -57,28 +61,28 @@ void print_netkind(FILE* out, const net_s* net) {
   }
 }
 
-void print_access_list(FILE* out, const int_list_struct* list) {
+void print_access_list(FILE* out, const std::vector<int>& list) {
   std::fputs("access: (", out);
-  for (const int_list_struct* e = list; e; e = e->p_next) std::fprintf(out, e == list ? "%d" : " %d", e->elem);
+  for (size_t i = 0; i < list.size(); ++i) std::fprintf(out, i == 0 ? "%d" : " %d", list[i]);
   std::fputs(")\n", out);
 }
 
-void print_netref(FILE* out, const netref_s* ref) {
-  if (ref->is_not) std::fputc('!', out);
-  print_index(out, ref->net_index);
+void print_netref(FILE* out, const netref_s& ref) {
+  if (ref.is_not) std::fputc('!', out);
+  print_index(out, ref.net_index);
 }
 
 void print_netexpr(FILE* out, const netexpr_s& expr) {
   switch (expr.type) {
     case NETEXPR_AND:
     case NETEXPR_OR:
-      if (expr.refs && expr.refs->p_next == nullptr) {
-        print_netref(out, static_cast<const netref_s*>(expr.refs->elem));
+      if (expr.refs.size() == 1) {
+        print_netref(out, expr.refs[0]);
       } else {
         std::fputs(expr.type == NETEXPR_AND ? "and: (" : "or: (", out);
-        for (const glist_struct* p = expr.refs; p; p = p->p_next) {
-          if (p != expr.refs) std::fputc(' ', out);
-          print_netref(out, static_cast<const netref_s*>(p->elem));
+        for (size_t i = 0; i < expr.refs.size(); ++i) {
+          if (i != 0) std::fputc(' ', out);
+          print_netref(out, expr.refs[i]);
         }
         std::fputc(')', out);
       }
@@ -96,19 +100,20 @@ void print_netexpr(FILE* out, const netexpr_s& expr) {
 
 }  // namespace
 
-void print_net_table(FILE* out, const net_table_s* table) {
-  std::fprintf(out, "nets: %d\n", table->nets.size);
-  std::fprintf(out, "registers: %d\n", table->num_registers);
-  std::fprintf(out, "signals: %d\n", table->num_signals);
-  for (int i = 0; i < table->nets.size; ++i) {
-    const net_s* net = net_at(table, i);
-    std::fprintf(out, "%d: ", net->index);
-    print_netid(out, net->id);
+void print_net_table(FILE* out, const net_table_s& table) {
+  std::fprintf(out, "nets: %zu\n", table.nets.size());
+  std::fprintf(out, "registers: %d\n", table.num_registers);
+  std::fprintf(out, "signals: %d\n", table.num_signals);
+  for (const net_s& net : table.nets) {
+    std::fprintf(out, "%d: ", net.index);
+    print_netid(out, net.id);
     std::fputc(' ', out);
     print_netkind(out, net);
     std::fputc('\n', out);
-    if (net->access_list) print_access_list(out, net->access_list);
-    print_netexpr(out, net->expr);
+    if (!net.access_list.empty()) print_access_list(out, net.access_list);
+    print_netexpr(out, net.expr);
   }
   std::fputs("end:\n", out);
 }
+
+}  // namespace bexil

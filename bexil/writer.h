@@ -6,6 +6,10 @@
 
 #include "bexil/nettable.h"
 
-void print_net_table(FILE* out, const net_table_s* table);
+namespace bexil {
+
+void print_net_table(FILE* out, const net_table_s& table);
+
+}  // namespace bexil
 
 #endif

@@ -7,21 +7,21 @@
 #include "bexil/blif.h"
 #include "bexil/tests/BexilTestSupport.h"
 
+using namespace bexil;
+
 namespace {
 
+// The rows in file order.
 std::vector<std::vector<int>> rows_of(const identifier_struct* id) {
   std::vector<std::vector<int>> rows;
-  for (const glist_struct* r = id->table; r; r = r->p_next) {
-    std::vector<int> row;
-    for (auto* c = static_cast<const int_list_struct*>(r->elem); c; c = c->p_next) row.push_back(c->elem);
-    rows.push_back(row);
-  }
+  for (int r = 0; r < id->row_count(); ++r) rows.emplace_back(id->row(r), id->row(r) + id->fanin_ids.size());
   return rows;
 }
 
-std::vector<std::string> names_of(const glist_struct* list) {
+template <typename List>
+std::vector<std::string> names_of(const List& list) {
   std::vector<std::string> names;
-  for (; list; list = list->p_next) names.push_back(static_cast<const identifier_struct*>(list->elem)->name);
+  for (const identifier_struct* id : list) names.push_back(id->name);
   return names;
 }
 
@@ -31,28 +31,26 @@ struct BlifRead {
   int errors = 0;
   std::string stderr_text;
   explicit BlifRead(const std::string& text) {
-    int before = blif_syntax_errors;
     testing::internal::CaptureStderr();
-    ok = read_blif_text(text, &info);
+    ok = read_blif_text(text, &info, &errors);
     stderr_text = testing::internal::GetCapturedStderr();
-    errors = blif_syntax_errors - before;
   }
-  const identifier_struct* id(const char* name) const { return get_identifier(info.id_table, name); }
+  const identifier_struct* id(const char* name) const { return get_identifier(info.id_table.get(), name); }
 };
 
 std::string model(const std::string& body) { return ".model m\n" + body + ".end\n"; }
 
-TEST(BlifReader, NamesTableRowsRunFromLastToFirst) {
+TEST(BlifReader, NamesTableKeepsRowsAndFaninsInFileOrder) {
   BlifRead r(model(".inputs a b\n.outputs y\n.names a b y\n1- 1\n-1 1\n"));
   ASSERT_TRUE(r.ok);
   EXPECT_EQ(r.errors, 0);
   const identifier_struct* y = r.id("y");
   ASSERT_NE(y, nullptr);
   EXPECT_EQ(names_of(y->fanin_ids), (std::vector<std::string>{"a", "b"}));
-  EXPECT_EQ(rows_of(y), (std::vector<std::vector<int>>{{-1, 1}, {1, -1}}));
+  EXPECT_EQ(rows_of(y), (std::vector<std::vector<int>>{{1, -1}, {-1, 1}}));
   EXPECT_EQ(y->mode, SUM_OF_PRODUCTS);
   EXPECT_TRUE(y->is_output);
-  EXPECT_EQ(names_of(r.info.input_list), (std::vector<std::string>{"b", "a"}));
+  EXPECT_EQ(names_of(r.info.input_list), (std::vector<std::string>{"a", "b"}));
 }
 
 struct ModeCase {
@@ -121,7 +119,7 @@ TEST(BlifReader, IgnoredAndOtherItems) {
   EXPECT_EQ(r.errors, 0) << r.stderr_text;
   EXPECT_TRUE(r.id("b")->is_input);  // continued line
   ASSERT_NE(r.id("c"), nullptr);     // a clock name is interned, with no fan-ins
-  EXPECT_EQ(r.id("c")->fanin_ids, nullptr);
+  EXPECT_TRUE(r.id("c")->fanin_ids.empty());
   EXPECT_EQ(r.id("sub"), nullptr);
   EXPECT_EQ(r.id("x"), nullptr);
   EXPECT_EQ(r.id("and2"), nullptr);
@@ -141,15 +139,14 @@ TEST(BlifReader, ExdcPartIsSkippedUpToEnd) {
   EXPECT_EQ(r.id("z"), nullptr);
 }
 
-TEST(BlifReader, NewIdentifierGoesAtTheHeadOfItsBucket) {
-  // "ab" and "ba" share bucket 195.
-  BlifRead r(model(".names ab\n.names ba\n"));
+TEST(BlifReader, BucketOrderPutsTheNewestIdentifierOfABucketFirst) {
+  // "ab" and "ba" share bucket 195; "a" (97) comes before it, "zz" (244) after.
+  BlifRead r(model(".names zz\n.names ab\n.names a\n.names ba\n"));
   ASSERT_TRUE(r.ok);
-  const identifier_struct* head = r.info.id_table->buckets[blif_hash("ab")];
-  ASSERT_NE(head, nullptr);
-  EXPECT_EQ(head->name, "ba");
-  ASSERT_NE(head->next, nullptr);
-  EXPECT_EQ(head->next->name, "ab");
+  EXPECT_EQ(blif_hash("ab"), 195);
+  EXPECT_EQ(blif_hash("ba"), 195);
+  EXPECT_EQ(names_of(identifiers_in_bucket_order(*r.info.id_table)),
+            (std::vector<std::string>{"a", "ba", "ab", "zz"}));
 }
 
 struct SyntaxCase {
@@ -213,12 +210,12 @@ class BlifRefusal : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(BlifRefusal, EndsWithStatus255) {
   std::string text = model(GetParam().body);
-  EXPECT_EXIT(
-      {
+  expect_fatal(
+      [&] {
         blif_info_s info;
         read_blif_text(text, &info);
       },
-      testing::ExitedWithCode(255), GetParam().message);
+      GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -234,12 +231,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
 TEST(BlifReader, EndOfFileInACommentEndsTheRun) {
-  EXPECT_EXIT(
-      {
+  expect_fatal(
+      [&] {
         blif_info_s info;
         read_blif_text(".model m\n.names y\n# no newline", &info);
       },
-      testing::ExitedWithCode(255), "^\\*\\*\\* syntax error, text # no newline\n$");
+      "^\\*\\*\\* syntax error, text # no newline\n$");
 }
 
 TEST(BlifReader, LongIdentifiersAreKeptWhole) {

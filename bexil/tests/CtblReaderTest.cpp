@@ -9,6 +9,8 @@
 #include "bexil/tests/BexilTestSupport.h"
 #include "ctbl_parser.h"
 
+using namespace bexil;
+
 namespace {
 
 struct Token {
@@ -21,14 +23,16 @@ std::ostream& operator<<(std::ostream& os, const Token& t) { return os << t.kind
 
 std::vector<Token> tokens(const std::string& text) {
   FILE* in = file_with(text);
-  initialize_ctbl_scanner();
-  ctblin = in;
-  ctblout = stdout;
+  ctbl_reader_s reader;
+  initialize_ctbl_scanner(reader);
+  reader.ctblin = in;
+  reader.ctblout = stdout;
   std::vector<Token> out;
-  for (int kind; (kind = ctblyylex()) != CTBL_YYEOF;) {
+  CTBLYYSTYPE lval;
+  for (int kind; (kind = ctblyylex(&lval, reader)) != CTBL_YYEOF;) {
     std::string value;
-    if (kind == CTBL_IDENT || kind == CTBL_FLOAT || kind == CTBL_STRING || kind == CTBL_PRAGMA) value = ctblyylval.text;
-    if (kind == CTBL_INTEGER) value = std::to_string(ctblyylval.value);
+    if (kind == CTBL_IDENT || kind == CTBL_FLOAT || kind == CTBL_STRING || kind == CTBL_PRAGMA) value = lval.text;
+    if (kind == CTBL_INTEGER) value = std::to_string(lval.value);
     out.push_back({kind, value});
   }
   std::fclose(in);
@@ -74,7 +78,7 @@ class CtblError : public testing::TestWithParam<ErrorCase> {};
 
 TEST_P(CtblError, EndsWithStatus255) {
   std::string text = GetParam().text;
-  EXPECT_EXIT(read_ctbl_text(text), testing::ExitedWithCode(255), GetParam().message);
+  expect_fatal([&] { read_ctbl_text(text); }, GetParam().message);
 }
 
 const char* kTail = "dependencies: 0\nend:\ncontrols: 0\nreturn: r 0 halting: h\nend:\nendmodule:\n";
@@ -117,14 +121,16 @@ TEST(CtblError, DeepNestingOverflowsTheParserStack) {
   std::string calls;
   for (int i = 0; i < 20000; ++i) calls += "1(";
   std::string text = "sc8:\nmodule: m\nconstants: 1\n0: c 0 value: " + calls;
-  EXPECT_EXIT(read_ctbl_text(text), testing::ExitedWithCode(255), "^### 3 : yacc stack overflow\n$");
+  expect_fatal([&] { read_ctbl_text(text); }, "^### 3 : yacc stack overflow\n$");
 }
 
 TEST(CtblReader, MinimalTableWithoutPausesEchoesTheDependenciesKeyword) {
-  std::string echo = read_ctbl_text("sc8: main: module: m dependencies: 0 end: controls: 0 return: r 0 halting: h end: endmodule:");
+  ctbl_tables_s tables;
+  std::string echo = read_ctbl_text(
+      "sc8: main: module: m dependencies: 0 end: controls: 0 return: r 0 halting: h end: endmodule:", &tables);
   EXPECT_EQ(echo, "sc8: main: module: m dependencies: ");
-  EXPECT_STREQ(the_controls.k0(), "r");
-  EXPECT_STREQ(the_controls.k1(), "h");
+  EXPECT_EQ(tables.controls.k0(), "r");
+  EXPECT_EQ(tables.controls.k1(), "h");
 }
 
 TEST(CtblReader, EchoStopsAfterThePauseTableEndAndOneCharacter) {
@@ -151,28 +157,20 @@ TEST(CtblReader, DeclarationTablesOfEveryKind) {
       "actions: 13\n0: goto: $1\n1: if: 3\n2: call: 0 (1,2) (#1,@$0)\n3: output: 1\n4: reset: 1\n5: combine: 1 #2\n"
       "6: start: 0\n7: kill: 0\n8: return: 0\n9: suspend: 0\n10: activate: 0\n11: dsz: 1\n12: input: 0\nend:\n"
       "pauses: 0\nend:\n");
-  EXPECT_EQ(read_ctbl_text(with_tail(head)), head);  // a syntax error would end the test program
-}
-
-const dependency_s* dependency(int i) {
-  return static_cast<const dependency_s*>(__elem_in_table_by_index(&the_dependency_table, i));
-}
-
-std::vector<int> access_of(const dependency_s* dep) {
-  std::vector<int> out;
-  for (const int_list_struct* e = dep->access_list; e; e = e->p_next) out.push_back(e->elem);
-  return out;
+  EXPECT_EQ(read_ctbl_text(with_tail(head)), head);  // a syntax error would throw
 }
 
 TEST(CtblReader, DependencyForms) {
+  ctbl_tables_s tables;
   read_ctbl_text(
       "sc8:\nmodule: m\ndependencies: 3\n"
       "7: a InNet : - : 3 0 0/0\n"
       "8: t DoubleNet y 0 : $2 - trace: %p%\n"
       "9: z ActNet 2 0 : 4 2 1/2\n"
-      "end:\ncontrols: 0\nend:\nendmodule:\n");
-  const dependency_s* a = dependency(0);
-  ASSERT_NE(a, nullptr);
+      "end:\ncontrols: 0\nend:\nendmodule:\n",
+      &tables);
+  ASSERT_EQ(tables.dependency_table.size(), 3u);
+  const dependency_s* a = &tables.dependency_table[0];
   EXPECT_EQ(a->index, 0);
   EXPECT_EQ(a->name, "a");
   EXPECT_EQ(a->type, DEP_IN);
@@ -182,20 +180,20 @@ TEST(CtblReader, DependencyForms) {
   EXPECT_EQ(a->l, 0);
   EXPECT_EQ(a->d, 0);
 
-  const dependency_s* t = dependency(1);
+  const dependency_s* t = &tables.dependency_table[1];
   EXPECT_EQ(t->type, DEP_DOUBLE);
   EXPECT_EQ(t->other_name, "t");
   EXPECT_EQ(t->name, "y");
-  EXPECT_EQ(access_of(t), (std::vector<int>{0}));
+  EXPECT_EQ(t->access_list, (std::vector<int>{0}));
   EXPECT_EQ(t->attr.action_index, -3);
   EXPECT_EQ(t->attr.signal_index, UNDEFINED_INDEX);
   EXPECT_EQ(t->instance_index, UNDEFINED_INDEX);
   EXPECT_EQ(t->l, -1);
   EXPECT_EQ(t->d, -1);
 
-  const dependency_s* z = dependency(2);
+  const dependency_s* z = &tables.dependency_table[2];
   EXPECT_EQ(z->type, DEP_ACT);
-  EXPECT_EQ(access_of(z), (std::vector<int>{2, 0}));
+  EXPECT_EQ(z->access_list, (std::vector<int>{2, 0}));
   EXPECT_EQ(z->attr.action_index, 4);
   EXPECT_EQ(z->instance_index, 2);
   EXPECT_EQ(z->l, 1);
@@ -203,31 +201,37 @@ TEST(CtblReader, DependencyForms) {
 }
 
 TEST(CtblReader, KindWordsOfTheFirstForm) {
+  ctbl_tables_s tables;
   read_ctbl_text(
       "sc8:\nmodule: m\ndependencies: 7\n0: a InaNet : 1 : 2 0 0/0\n1: a OutNet : - : 2 0 0/0\n"
       "2: a OutuNet : 1 : 2 0 0/0\n3: a InNet : - : 2 0 0/0\n4: a InuNet : - : 2 0 0/0\n"
-      "5: a K0 : - : - 0 0/0\n6: a K1 : - : - 0 0/0\nend:\ncontrols: 0\nend:\nendmodule:\n");
+      "5: a K0 : - : - 0 0/0\n6: a K1 : - : - 0 0/0\nend:\ncontrols: 0\nend:\nendmodule:\n",
+      &tables);
   const dependency_type_e expected[] = {DEP_INA, DEP_OUT, DEP_OUTU, DEP_IN, DEP_INU, DEP_K0, DEP_K1};
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(dependency(i)->type, expected[i]) << i;
+  ASSERT_EQ(tables.dependency_table.size(), 7u);
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(tables.dependency_table[i].type, expected[i]) << i;
 }
 
 TEST(CtblReader, SubmoduleControlsAndRegisters) {
+  ctbl_tables_s tables;
   read_ctbl_text(
       "sc8:\nmodule: m\npauses: 0\nend:\ndependencies: 0\nend:\ncontrols: 2\n"
       "go: g res: r s_kill: sk d_kill: dk d_stay: ds s_k0: a d_k0: b s_k1: c d_k1: d sel: s go: g2\n"
-      "0: r0 halt: 4 ext_out: o0 ext_in: i0\n1: r1 ext_out: o1 ext_in: i1\nend:\nendmodule:\n");
-  EXPECT_STREQ(the_controls.go, "g2");  // a later control replaces an earlier one
-  EXPECT_STREQ(the_controls.res, "r");
-  EXPECT_STREQ(the_controls.skill, "sk");
-  EXPECT_STREQ(the_controls.dkill, "dk");
-  EXPECT_STREQ(the_controls.dstay, "ds");
-  EXPECT_STREQ(the_controls.sk0, "a");
-  EXPECT_STREQ(the_controls.dk0, "b");
-  EXPECT_STREQ(the_controls.sk1, "c");
-  EXPECT_STREQ(the_controls.dk1, "d");
-  EXPECT_STREQ(the_controls.sel, "s");
-  auto* r1 = static_cast<const register_s*>(__elem_in_table_by_index(&the_reg_table, 1));
-  ASSERT_NE(r1, nullptr);
+      "0: r0 halt: 4 ext_out: o0 ext_in: i0\n1: r1 ext_out: o1 ext_in: i1\nend:\nendmodule:\n",
+      &tables);
+  const controls_u& c = tables.controls;
+  EXPECT_EQ(c.go, "g2");  // a later control replaces an earlier one
+  EXPECT_EQ(c.res, "r");
+  EXPECT_EQ(c.skill, "sk");
+  EXPECT_EQ(c.dkill, "dk");
+  EXPECT_EQ(c.dstay, "ds");
+  EXPECT_EQ(c.sk0, "a");
+  EXPECT_EQ(c.dk0, "b");
+  EXPECT_EQ(c.sk1, "c");
+  EXPECT_EQ(c.dk1, "d");
+  EXPECT_EQ(c.sel, "s");
+  ASSERT_EQ(tables.reg_table.size(), 2u);
+  const register_s* r1 = &tables.reg_table[1];
   EXPECT_EQ(r1->index, 1);
   EXPECT_EQ(r1->name, "r1");
   EXPECT_EQ(r1->extout_name, "o1");
@@ -235,9 +239,11 @@ TEST(CtblReader, SubmoduleControlsAndRegisters) {
 }
 
 TEST(CtblReader, HaltingBeforeReturn) {
-  read_ctbl_text("sc8:\nmodule: m\ndependencies: 0\nend:\ncontrols: 0\nhalting: h return: r 3\nend:\nendmodule:\n");
-  EXPECT_STREQ(the_controls.k0(), "r");
-  EXPECT_STREQ(the_controls.k1(), "h");
+  ctbl_tables_s tables;
+  read_ctbl_text("sc8:\nmodule: m\ndependencies: 0\nend:\ncontrols: 0\nhalting: h return: r 3\nend:\nendmodule:\n",
+                 &tables);
+  EXPECT_EQ(tables.controls.k0(), "r");
+  EXPECT_EQ(tables.controls.k1(), "h");
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include <string>
 
 #include "bexil/nettable.h"
+#include "bexil/squeeze.h"
 #include "bexil/tests/BexilTestSupport.h"
+
+using namespace bexil;
 
 namespace {
 
@@ -50,13 +53,11 @@ TEST(NetCount, OneThreeAndOnePerRow) {
 }
 
 std::string unsqueezed(const std::string& body, int deps = 0, const std::string& lines = "") {
-  net_table_s* table = build_main(blif(body), main_ctbl(deps, lines));
-  return net_section(table);
+  return net_section(build_main(blif(body), main_ctbl(deps, lines)));
 }
 
 std::string squeezed(const std::string& body, int deps = 0, const std::string& lines = "") {
-  net_table_s* table = build_main(blif(body), main_ctbl(deps, lines));
-  return net_section(squeeze_net_table(table));
+  return net_section(squeeze_net_table(build_main(blif(body), main_ctbl(deps, lines))));
 }
 
 
@@ -238,7 +239,7 @@ TEST_P(SubmoduleRefusal, EndsWithStatus255) {
   int regs = *c.registers ? 1 : 0;
   std::string ctbl = *c.controls ? sub_ctbl(deps, c.deps, regs, c.registers, c.controls)
                                  : sub_ctbl(deps, c.deps, regs, c.registers);
-  EXPECT_EXIT(build_submodule(kDepth, kSurface, ctbl), testing::ExitedWithCode(255), c.message);
+  expect_fatal([&] { build_submodule(kDepth, kSurface, ctbl); }, c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -254,8 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SubmoduleRefusal, AnExtInJoinedTwiceIsNoLongerStandard) {
   std::string ctbl = sub_ctbl(0, "", 2, "0: r0 ext_out: o ext_in: e\n1: r1 ext_out: o ext_in: e\n");
-  EXPECT_EXIT(build_submodule(kDepth, kSurface, ctbl), testing::ExitedWithCode(255),
-              "\\*\\*\\* ext_in: e is neither a plain input nor a plain or");
+  expect_fatal([&] { build_submodule(kDepth, kSurface, ctbl); }, "\\*\\*\\* ext_in: e is neither a plain input nor a plain or");
 }
 
 struct RefusalCase {
@@ -273,7 +273,7 @@ class NetRefusal : public testing::TestWithParam<RefusalCase> {};
 TEST_P(NetRefusal, EndsWithStatus255) {
   const RefusalCase& c = GetParam();
   std::string text = blif(c.body), ctbl = main_ctbl(c.deps, c.lines);
-  EXPECT_EXIT(squeeze_net_table(build_main(text, ctbl)), testing::ExitedWithCode(255), c.message);
+  expect_fatal([&] { squeeze_net_table(build_main(text, ctbl)); }, c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -300,14 +300,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NetRefusal, ControlNamesMustBeIdentifiers) {
   std::string text = blif(".inputs a\n");
-  EXPECT_EXIT(build_main(text, main_ctbl(0, "", "nope")), testing::ExitedWithCode(255),
-              "\\*\\*\\* control nope is no identifier of the main netlist");
+  expect_fatal([&] { build_main(text, main_ctbl(0, "", "nope")); }, "\\*\\*\\* control nope is no identifier of the main netlist");
 }
 
 TEST(NetRefusal, MainModuleNeedsReturnAndHalting) {
   std::string text = blif(".inputs a\n");
   std::string ctbl = "sc8:\nmodule: m\ndependencies: 0\nend:\ncontrols: 0\nend:\nendmodule:\n";
-  EXPECT_EXIT(build_main(text, ctbl), testing::ExitedWithCode(255), "\\*\\*\\* the control table sets no return: control");
+  expect_fatal([&] { build_main(text, ctbl); }, "\\*\\*\\* the control table sets no return: control");
 }
 
 }  // namespace
