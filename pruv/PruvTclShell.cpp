@@ -75,6 +75,18 @@ int RecordingPuts(ClientData original, Tcl_Interp* interp, int objc, Tcl_Obj* co
   return code;
 }
 
+// The status of the shell's normal end: what Tcl's own exit does (the exit
+// handlers run and every open channel, files a script opened and did not close
+// too, is flushed and closed), and 1 when output was lost.
+int FinishShell(int code) {
+  Tcl_Channel out = Tcl_GetStdChannel(TCL_STDOUT);
+  bool lost = shellOutputLost || (out != nullptr && Tcl_Flush(out) != TCL_OK);
+  if (lost) std::fprintf(stderr, "*** pruv: cannot write the standard output\n");
+  Tcl_Finalize();
+  if (!FlushStandardStreams()) lost = true;
+  return lost && code == 0 ? 1 : code;
+}
+
 // Tcl's exit procedure of the batch shell: Tcl requires it to end the process
 // and its callers are Tcl's own C frames, which nothing may unwind; so the shell
 // ends the process here, the one place pruv's library does. After a fatal
@@ -82,18 +94,11 @@ int RecordingPuts(ClientData original, Tcl_Interp* interp, int objc, Tcl_Obj* co
 // flushed, Tcl's own channels left as they are.
 [[noreturn]] void ShellExit(ClientData status) {
   int code = static_cast<int>(reinterpret_cast<std::intptr_t>(status));
-  if (fatalErrorCaught) {
+  if (fatalErrorCaught)
     std::fflush(nullptr);
-    std::exit(code);
-  }
-  Tcl_Channel out = Tcl_GetStdChannel(TCL_STDOUT);
-  bool lost = shellOutputLost || (out != nullptr && Tcl_Flush(out) != TCL_OK);
-  if (lost) std::fprintf(stderr, "*** pruv: cannot write the standard output\n");
-  // What Tcl's own exit does: the exit handlers run and every open channel is
-  // flushed and closed (files a script opened and did not close).
-  Tcl_Finalize();
-  if (!FlushStandardStreams()) lost = true;
-  std::exit(lost && code == 0 ? 1 : code);
+  else
+    code = FinishShell(code);
+  std::exit(code);
 }
 
 int BatchAppInit(Tcl_Interp* interp) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "hubkit6/FatalError.h"
+#include "pruv/PruvMessages.h"
 #include "pruv/PruvShell.h"
 #include "pruv/PruvTclShell.h"
 
@@ -147,6 +149,28 @@ TEST(PruvShell, CommandTableRegisteredUpToTheEndRow) {
   EXPECT_EQ(calls, 3);
   EXPECT_STREQ(Tcl_GetStringResult(interp), "counted");
   EXPECT_EQ(Tcl_Eval(interp, "after_end"), TCL_ERROR);
+  Tcl_DeleteInterp(interp);
+}
+
+int FailWithThree(ClientData, Tcl_Interp*, int, const char**) { hubkit6::Fail(3); }
+int MissingFile(ClientData, Tcl_Interp*, int, const char**) {
+  pruvErrorHandler.Print(4);
+  return TCL_OK;
+}
+
+// A fatal error inside a command never unwinds through Tcl: the command's
+// boundary ends the process with the error's status, as the error always did.
+TEST(PruvShell, FatalErrorInACommandEndsTheProcessWithItsStatus) {
+  static Tcl_UserCommand table[] = {
+      {"fail_three", FailWithThree, nullptr, nullptr},
+      {"missing_file", MissingFile, nullptr, nullptr},
+      {nullptr, nullptr, nullptr, nullptr},
+  };
+  Tcl_Interp* interp = Tcl_CreateInterp();
+  AddTclUserCommands(interp, table);
+  EXPECT_EXIT(Tcl_Eval(interp, "fail_three"), testing::ExitedWithCode(3), "");
+  EXPECT_EXIT(Tcl_Eval(interp, "catch missing_file"), testing::ExitedWithCode(1),
+              "Error #36.4.4: \n        File is missing");
   Tcl_DeleteInterp(interp);
 }
 
