@@ -427,9 +427,10 @@ void Tgr_FsmComputeReachableStates(Tgr_Fsm* fsm) {
     Tgr_SafePoint();
     Tgr_Bdd image = Tgr_FsmGetImage(fsm, frontier);
     if (reorder && !siftInside) {
-      constexpr long kOutgrown = 16;
+      // Small images gain nothing from it.
+      constexpr long kOutgrown = 16, kLargeImage = 4096;
       long before = Tgr_TgrGetSize(reached) + Tgr_TgrGetSize(frontier);
-      if (Tgr_TgrGetSize(image) > std::max(trigger, kOutgrown * before)) {
+      if (Tgr_TgrGetSize(image) > std::max(kLargeImage, kOutgrown * before)) {
         siftInside = true;
         bdd_autoreorder(BDD_REORDER_SIFT);
       }
