@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Reachability of the ISCAS'89 circuits of $QUORIN_BENCH_DIR, the hard ones
 # (s1423, s5378, s9234) included: the current pruvreach (dynamic reordering on),
-# a previous pruvreach (plain, as it always ran) and berkeley-abc's reach side
+# a previous pruvreach (plain, as it always ran, with the same step trace) and berkeley-abc's reach side
 # by side in one run, each cut after $PRUV_BENCH_TIMEOUT seconds (default 600).
 # Prints per circuit the state count and depth of each, wall-clock time ("-":
 # cut or failed) and peak resident memory (of cut runs too), the largest node table the kit reported and the time ratio
-# new/previous. A count no other tool confirms is run again by the current
+# new/previous; the current pruvreach's last finished step with the size of its reached set
+# (for a cut run: how far it got). A count no other tool confirms is run again by the current
 # pruvreach in the other initial order with reordering off (column "check").
 # Only prints, never fails.
 #   QUORIN_BENCH_DIR=dir bench/pruv/reach_hard.sh path/to/pruvreach [path/to/previous/pruvreach] [circuits...]
@@ -41,18 +42,19 @@ field() { sed -n "s/^$1 //p" "$2"; }
 peak_table() {  # largest node table the kit grew to
   sed -n 's/^kit: node table [0-9]* -> \([0-9]*\)$/\1/p' "$1" | sort -n | tail -1
 }
-printf '%-7s | %-14s %5s %8s %9s %9s | %-14s %5s %8s | %-14s %5s %8s %9s | %6s | %s\n' \
-  circuit "states" depth "s" "MB" "table" "prev states" depth "prev s" "abc states" frames "abc s" "abc MB" "ratio" check
+printf '%-7s | %-14s %5s %8s %9s %9s %14s | %-14s %5s %8s | %-14s %5s %8s %9s | %6s | %s\n' \
+  circuit "states" depth "s" "MB" "table" "step:nodes" "prev states" depth "prev s" "abc states" frames "abc s" "abc MB" "ratio" check
 for c in "${circuits[@]}"; do
   blif=$bench/$c.blif
   [ -f "$blif" ] || { echo "$c: no $blif"; continue; }
-  run "$work/new" "$reach" -r -t 16 "$blif"
+  run "$work/new" stdbuf -oL "$reach" -r -t 28 "$blif"
   nsecs=$secs nkb=$kb
   states=$(field states "$work/new"); depth=$(field steps "$work/new")
   table=$(peak_table "$work/new.err")
+  last=$(sed -n 's/^Step \([0-9]*\):.*reachable \([0-9]*\))$/\1:\2/p' "$work/new" | tail -1)
   psecs="-" pstates="" pdepth=""
   if [ -n "$previous" ]; then
-    run "$work/prev" "$previous" "$blif"
+    run "$work/prev" "$previous" -t 12 "$blif"  # the same step trace as the current run
     psecs=$secs
     pstates=$(field states "$work/prev"); pdepth=$(field steps "$work/prev")
   fi
@@ -80,7 +82,7 @@ for c in "${circuits[@]}"; do
     fi
   fi
   mb() { [ "$1" = "-" ] && echo - || awk -v k="$1" 'BEGIN { printf "%.0f", k / 1024 }'; }
-  printf '%-7s | %-14s %5s %8s %9s %9s | %-14s %5s %8s | %-14s %5s %8s %9s | %6s | %s\n' \
-    "$c" "${states:--}" "${depth:--}" "$nsecs" "$(mb "$nkb")" "${table:--}" "${pstates:--}" "${pdepth:--}" "$psecs" \
+  printf '%-7s | %-14s %5s %8s %9s %9s %14s | %-14s %5s %8s | %-14s %5s %8s %9s | %6s | %s\n' \
+    "$c" "${states:--}" "${depth:--}" "$nsecs" "$(mb "$nkb")" "${table:--}" "${last:--}" "${pstates:--}" "${pdepth:--}" "$psecs" \
     "${astates:--}" "${aframes:--}" "$asecs" "$(mb "$akb")" "$ratio" "$check"
 done

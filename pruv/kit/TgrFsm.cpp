@@ -394,13 +394,15 @@ void Tgr_FsmComputeReachableStates(Tgr_Fsm* fsm) {
   bool reorder = Tgr_TgrStateGetDynamicReordering() != 0;
   long trigger = Tgr_TgrStateGetReorderTrigger();
   if (reorder) {
-    // While the transition relation is built the package reorders by itself
-    // (cheap window permutations) when its node table grows inside an
-    // operation; only operations of this computation run meanwhile.
+    // While the transition relation is built the package sifts by itself when
+    // its node table grows inside an operation; only operations of this
+    // computation run meanwhile. Sifting keeps next-state functions of deep
+    // logic small where window permutations let them grow for a minute
+    // (measured on s5378: 3 s instead of 56 s for the relation).
     KnowVariables(fsm);
     BlockVariables(fsm);
     bdd_enable_reorder();
-    bdd_autoreorder(BDD_REORDER_WIN2ITE);
+    bdd_autoreorder(BDD_REORDER_SIFT);
   }
   // Reordering stops when the computation ends, also when a safe point leaves
   // the loop: later code must not see the order move under it.
@@ -415,13 +417,26 @@ void Tgr_FsmComputeReachableStates(Tgr_Fsm* fsm) {
   } reorderOff{reorder};
   BuildRelation(fsm);
   // Reordering inside operations slows the many small ones of the steps
-  // (measured); between the steps sifting on growth serves better.
+  // (measured); between the steps sifting on growth serves better, until a
+  // step's image outgrows the sets it came from many times over: the order
+  // then suits the relation but not the state sets, and the package sifts
+  // inside the operations of the following steps too.
   if (reorder) bdd_autoreorder(BDD_REORDER_NONE);
+  bool siftInside = false;
   Tgr_Bdd reached = fsm->initial, frontier = fsm->initial;
   Tgr_BddArray trace{fsm->initial};
   for (int step = 1;; ++step) {
     Tgr_SafePoint();
     Tgr_Bdd image = Tgr_FsmGetImage(fsm, frontier);
+    if (reorder && !siftInside) {
+      // Small images gain nothing from it.
+      constexpr long kOutgrown = 16, kLargeImage = 4096;
+      long before = Tgr_TgrGetSize(reached) + Tgr_TgrGetSize(frontier);
+      if (Tgr_TgrGetSize(image) > std::max(kLargeImage, kOutgrown * before)) {
+        siftInside = true;
+        bdd_autoreorder(BDD_REORDER_SIFT);
+      }
+    }
     Tgr_Bdd fresh = Tgr_BddSubtract(image, reached);
     if (fresh.IsZero()) break;
     // Any set between the new states and the reached ones serves as the next
