@@ -23,8 +23,8 @@ class OutputFile {
   std::ostream& Stream() { return stream_; }
   // Flushes and closes. False when any write since Open, the flush or the close failed.
   bool Close();
-  // Closes without writing what is still buffered: for a file left behind by an error,
-  // which keeps what had reached it, as when the program ended through exit().
+  // Closes without writing what is still buffered: a file left behind by an error
+  // keeps what had reached it and no more.
   void Abandon();
 
  private:

@@ -257,7 +257,7 @@ void MessagePackage::Print(int n, std::ostream& out, int raw) const {
     if (positions == 0) {
       EndLine(out);
     } else if (positions == 1) {
-      PrintMessageString(headerPositions_[0], out);
+      PrintString(headerPositions_[0], out);
       EndLine(out);
     } else {
       EndLine(out);
@@ -265,11 +265,11 @@ void MessagePackage::Print(int n, std::ostream& out, int raw) const {
     }
     out << TAB;
   } else {
-    PrintMessageString(header_.c_str(), out);
+    PrintString(header_.c_str(), out);
   }
   const char* text = GetMessage(n);
   if (raw) {
-    PrintMessageString(text, out);
+    PrintString(text, out);
     EndLine(out);
   } else {
     PrintWithArguments(text, out);
@@ -285,7 +285,7 @@ void MessagePackage::PrintWithArguments(const char* text, std::ostream& out) con
     if (*cursor == '#' || *cursor == '%' || *cursor == '@') {
       cursor = PrintArgument(cursor, out);
     } else {
-      PrintMessageCharacter(*cursor, out);
+      PrintCharacter(*cursor, out);
       ++cursor;
     }
   }

@@ -207,6 +207,9 @@ class MessagePackage {
   bool IsInformation() const { return information_; }
 
  protected:
+  // PrintMessageCharacter and PrintMessageString, for the package's own printing.
+  void PrintCharacter(char ch, std::ostream& out) const { PrintMessageCharacter(ch, out); }
+  void PrintString(const char* s, std::ostream& out) const { PrintMessageString(s, out); }
   void PrintWithArguments(const char* text, std::ostream& out) const;
 
  private:

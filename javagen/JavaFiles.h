@@ -14,8 +14,8 @@ class JavaFile {
  public:
   // Opens name or ends the run with "cannot open output file".
   explicit JavaFile(const std::string& name);
-  // Closes without a report; call Close(). Left by an error on its way to main, the
-  // file keeps only what had reached it, as when the run used to end in exit().
+  // Closes without a report; call Close(). A file left by an error on its way to main
+  // keeps only what had reached it: what is still buffered is dropped.
   ~JavaFile();
   JavaFile(const JavaFile&) = delete;
   JavaFile& operator=(const JavaFile&) = delete;

@@ -400,6 +400,8 @@ void Observe(const char* hook, StateBase* state = nullptr) {
   if (gObserver) gObserver(hook, state);
 }
 }  // namespace
+
+namespace common {
 void SetHookObserver(HookObserver observer) { gObserver = observer; }
 
 DumpOptions& TheDumpOptions() {
@@ -407,6 +409,7 @@ DumpOptions& TheDumpOptions() {
   return options;
 }
 void SetDumpStream(std::ostream* out) { gOut = out; }
+}  // namespace common
 
 // --- hooks -----------------------------------------------------------------------------
 

@@ -5,6 +5,10 @@
 
 #include <ostream>
 
+namespace common {
+
+class StateBase;
+
 struct DumpOptions {
   bool suppressReset = false;   // Reset::IsSuppressed answers true
   bool variableArrays = false;  // "W[n]" and "R[n]" names
@@ -16,8 +20,9 @@ DumpOptions& TheDumpOptions();
 void SetDumpStream(std::ostream* out);
 // Called at every hook, after the dump of that point, while the module is current:
 // hook is the hook's name less "Processor", state the state or sub-DAG (else null).
-namespace common { class StateBase; }
-using HookObserver = void (*)(const char* hook, common::StateBase* state);
+using HookObserver = void (*)(const char* hook, StateBase* state);
 void SetHookObserver(HookObserver observer);
+
+}  // namespace common
 
 #endif

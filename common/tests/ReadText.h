@@ -11,23 +11,23 @@
 #include "common/tests/DumpProcessor.h"
 
 // Reads text as the input "t.oc"; returns the dump.
-inline std::string ReadText(const std::string& text, HookObserver observer = nullptr) {
+inline std::string ReadText(const std::string& text, common::HookObserver observer = nullptr) {
   static std::ostringstream* out = nullptr;
   delete out;
   out = new std::ostringstream;
-  SetDumpStream(out);
-  SetHookObserver(observer);
+  common::SetDumpStream(out);
+  common::SetHookObserver(observer);
   std::FILE* in = fmemopen(const_cast<char*>(text.data()), text.size(), "rb");
   common::reader::ReadStream(in, "t.oc");
   std::fclose(in);
-  SetHookObserver(nullptr);
+  common::SetHookObserver(nullptr);
   return out->str();
 }
 
 // Switches back to their defaults between tests.
 inline void ResetSwitches() {
   common::CommonSettings() = common::Settings();
-  TheDumpOptions() = DumpOptions();
+  common::TheDumpOptions() = common::DumpOptions();
 }
 
 #endif

@@ -13,7 +13,7 @@ namespace {
 
 int RunOcDump(int argc, char** argv) {
   common::Settings& s = common::CommonSettings();
-  DumpOptions& d = TheDumpOptions();
+  common::DumpOptions& d = common::TheDumpOptions();
   s.outputExtension = "dump";
   for (int i = 1; i < argc; ++i) {
     const char* a = argv[i];
@@ -29,7 +29,7 @@ int RunOcDump(int argc, char** argv) {
   }
   hubkit6::Information::UseLibrary(common::CommonLibraryName());
   if (!common::InitializeCommon(argc, argv, "ocdump", "oc5/ssc5 --> dump")) return 0;
-  if (common::DefaultOutput()) SetDumpStream(common::DefaultOutput());
+  if (common::DefaultOutput()) common::SetDumpStream(common::DefaultOutput());
   bool any = false;
   for (int i = 1; i < argc; ++i) {
     const char* a = argv[i];

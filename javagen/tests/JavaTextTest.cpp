@@ -74,7 +74,7 @@ std::string Slurp(const std::string& path) {
 }
 
 // A file that an error leaves on its way to main keeps only what had reached it,
-// as when the run ended in exit(); one closed by its scope is complete.
+// not what was still buffered; one closed by its scope is complete.
 TEST(JavaFileTest, AnErrorLeavesTheBufferedTextUnwritten) {
   std::string path = testing::TempDir() + "javagen_unwound.java";
   try {

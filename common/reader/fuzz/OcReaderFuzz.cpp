@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static bool ready = false;
   if (!ready) {
     common::reader::InitializeKeywords();
-    SetDumpStream(&NullStream());
+    common::SetDumpStream(&NullStream());
     std::freopen("/dev/null", "w", stderr);
     ready = true;
   }
@@ -30,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   s.subDagChangeActions = all;
   s.subDagSupport = all;
   s.emittedInLeafCodes = all;
-  TheDumpOptions().suppressReset = !all;
-  TheDumpOptions().fanouts = all;
+  common::TheDumpOptions().suppressReset = !all;
+  common::TheDumpOptions().fanouts = all;
   std::FILE* in = fmemopen(const_cast<std::uint8_t*>(data), size, "rb");
   if (!in) return 0;
   RunGuarded(ReadInput, in);
