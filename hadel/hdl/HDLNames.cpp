@@ -6,7 +6,7 @@
 
 #include "hadel/VORSAK/errors.h"
 
-namespace hadel {
+namespace hadel::hdl {
 
 std::string FlowName(DCText name, int index) {
   if (name != nullptr) return name;
@@ -213,4 +213,4 @@ std::string GenerateName(const std::string& a, const std::string& b, const std::
   return a + b + c + d;
 }
 
-}  // namespace hadel
+}  // namespace hadel::hdl

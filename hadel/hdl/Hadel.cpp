@@ -5,7 +5,7 @@
 #include "hadel/VORSAK/errors.h"
 #include "hadel/hdl/HDLNames.h"
 
-namespace hadel {
+namespace hadel::hdl {
 
 using vorsak::Error;
 using vorsak::IError;
@@ -185,4 +185,4 @@ Hadel* computeHadel(DCPackage* package, DCGivenNode* node) {
   return h;
 }
 
-}  // namespace hadel
+}  // namespace hadel::hdl
