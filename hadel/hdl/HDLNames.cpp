@@ -136,13 +136,13 @@ std::string VerilogName(const std::string& name) {
 }
 
 namespace {
-std::string lowerCase(std::string text) {
+std::string LowerCase(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
 }
 }  // namespace
 
-bool VhdlNameSpace::take(const std::string& name) { return taken_.insert(lowerCase(name)).second; }
+bool VhdlNameSpace::take(const std::string& name) { return taken_.insert(LowerCase(name)).second; }
 
 bool IsKeptVhdlName(const std::string& text) { return text.size() <= kMaxVhdlName && IsVhdlIdentifier(text); }
 
