@@ -82,7 +82,6 @@ class DCPragmaIterator {
   // Text after the prefix of the first pragma, from the current one on, that
   // begins with prefix (current stays on it), or nullptr when exhausted.
   DCText operator()(const char* prefix);
-  const DCPragma* get_current() const { return current; }
 
  private:
   const DCPragma* current;

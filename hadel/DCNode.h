@@ -170,8 +170,6 @@ class DCExp : public DCListCell<DCExp> {
   DCFieldValue* get_field_values() const;  // DCE_RECORD_VALUE
   DCFlowRef* get_flow_ref() const;         // DCE_FLOW_REF
   DCArrayValue* get_array_values() const;  // DCE_ARRAY_VALUE
-  int get_arity() const { return static_cast<int>(operands.size()); }
-  DCExp* get_operand(int i) const { return operands.at(i); }
   const std::vector<DCExp*>& get_operands() const { return operands; }
 
   // Wire that carries a user-function call's result in Verilog; "" for none.
@@ -311,7 +309,6 @@ class DCCallDef : public DCDef {
   DCCallDef(DCIndex callee, DCExp* ins, DCFlowRef* outs)
       : callee(callee), actual_ins(DCExp::to_tab(ins)), actual_outs(DCFlowRef::to_tab(outs)) {}
   int get_nb_actual_ins() const { return static_cast<int>(actual_ins.size()); }
-  DCExp* get_actual_in(int i) const { return actual_ins.at(i); }
   const std::vector<DCExp*>& get_actual_ins() const { return actual_ins; }
   int get_nb_actual_outs() const { return static_cast<int>(actual_outs.size()); }
   DCFlowRef* get_actual_out(int i) const { return actual_outs.at(i); }
@@ -453,10 +450,6 @@ class DCGivenNode : public DCNodeDef {
   int first_local() const { return first_assert() + nb_assert_flows; }
   int last_local() const { return first_local() + nb_local_flows - 1; }
 
-  int get_nb_in_flows() const { return nb_in_flows; }
-  int get_nb_out_flows() const { return nb_out_flows; }
-  int get_nb_assert_flows() const { return nb_assert_flows; }
-  int get_nb_local_flows() const { return nb_local_flows; }
   DCPragma* get_in_flows_pragmas() const { return in_flows_pragmas; }
   DCPragma* get_out_flows_pragmas() const { return out_flows_pragmas; }
   DCPragma* get_assert_flows_pragmas() const { return assert_flows_pragmas; }
@@ -476,7 +469,6 @@ class DCGivenNode : public DCNodeDef {
   const DCTable<DCDefEntry>& get_assert_def_table() const { return assert_def_table; }
   const DCTable<DCDependEntry>& get_dependence_table() const { return dependence_table; }
 
-  void set_def_table_index(int i) { def_table_index = i; }
   int get_def_table_index() const { return def_table_index; }
   int succ_def_table_index() { return def_table_index++; }
 

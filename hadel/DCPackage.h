@@ -11,59 +11,58 @@ namespace hadel {
 class DCPackage {
  public:
   DCPackage(DCText name, DCPackage* next, DCPragma* pragmas);
-  virtual ~DCPackage() = default;
 
   // ---- building (the reader calls these in file order) ----
   void init_package_table(int size, DCPragma* pragmas);
   void add_package_entry(int index, DCText name, DCPragma* pragmas);
   void init_action_package(DCText name, DCPragma* pragmas);
 
-  virtual void init_type_table(int size, DCPragma* pragmas);
-  virtual void add_type_entry(int index, DCTypeDef* def, DCPragma* pragmas);
-  virtual DCExternalType* new_external_type(DCText name);
-  virtual DCImportedType* new_imported_type(DCText name, int package_index);
-  virtual void init_constant_table(int size, DCPragma* pragmas);
-  virtual void add_constant_entry(int index, DCConstantDef* def, DCPragma* pragmas);
-  virtual DCExternalConst* new_external_const(DCText name, DCIndex type);
-  virtual DCImportedConst* new_imported_const(DCText name, int package_index);
-  virtual DCGivenConst* new_given_const(DCText name, DCIndex type, DCExp* value);
-  virtual void init_function_table(int size, DCPragma* pragmas);
-  virtual void add_function_entry(int index, DCFunctionDef* def, DCPragma* pragmas);
-  virtual DCExternalFunc* new_external_func(DCText name, DCIndex type, DCParameter* parameters,
-                                            DCProcessProperty property);
-  virtual DCImportedFunc* new_imported_func(DCText name, int package_index);
-  virtual void init_proc_table(int size, DCPragma* pragmas);
-  virtual void add_proc_entry(int index, DCProcDef* def, DCPragma* pragmas);
-  virtual DCParameter* new_parameter(DCText name, DCIndex type, DCPragma* pragmas);
-  virtual DCImportedProc* new_imported_proc(DCText name, int package_index);
-  virtual DCExternalProc* new_external_proc(DCText name, DCParameter* ins, DCParameter* outs,
-                                            DCProcessProperty property);
-  virtual void init_instance_table(int size, int root_index);
-  virtual void add_instance_entry(int index, DCInstanceDef* def);
-  virtual DCInstanceDef* new_instance(DCText name, int parent_index, DCPragma* pragmas);
-  virtual void init_node_table(int size, DCPragma* pragmas);
-  virtual void add_node_entry(int index, DCNodeDef* def);
-  virtual DCImportedNode* new_imported_node(DCText name, int package_index, DCPragma* pragmas);
-  virtual DCGivenNode* new_given_node(DCText name, int nb_flows, DCPragma* pragmas);
-  virtual DCFlowDef* new_flow_def(DCText name, DCIndex type, DCExp* default_value,
+  void init_type_table(int size, DCPragma* pragmas);
+  void add_type_entry(int index, DCTypeDef* def, DCPragma* pragmas);
+  DCExternalType* new_external_type(DCText name);
+  DCImportedType* new_imported_type(DCText name, int package_index);
+  void init_constant_table(int size, DCPragma* pragmas);
+  void add_constant_entry(int index, DCConstantDef* def, DCPragma* pragmas);
+  DCExternalConst* new_external_const(DCText name, DCIndex type);
+  DCImportedConst* new_imported_const(DCText name, int package_index);
+  DCGivenConst* new_given_const(DCText name, DCIndex type, DCExp* value);
+  void init_function_table(int size, DCPragma* pragmas);
+  void add_function_entry(int index, DCFunctionDef* def, DCPragma* pragmas);
+  DCExternalFunc* new_external_func(DCText name, DCIndex type, DCParameter* parameters,
+                                    DCProcessProperty property);
+  DCImportedFunc* new_imported_func(DCText name, int package_index);
+  void init_proc_table(int size, DCPragma* pragmas);
+  void add_proc_entry(int index, DCProcDef* def, DCPragma* pragmas);
+  DCParameter* new_parameter(DCText name, DCIndex type, DCPragma* pragmas);
+  DCImportedProc* new_imported_proc(DCText name, int package_index);
+  DCExternalProc* new_external_proc(DCText name, DCParameter* ins, DCParameter* outs,
+                                    DCProcessProperty property);
+  void init_instance_table(int size, int root_index);
+  void add_instance_entry(int index, DCInstanceDef* def);
+  DCInstanceDef* new_instance(DCText name, int parent_index, DCPragma* pragmas);
+  void init_node_table(int size, DCPragma* pragmas);
+  void add_node_entry(int index, DCNodeDef* def);
+  DCImportedNode* new_imported_node(DCText name, int package_index, DCPragma* pragmas);
+  DCGivenNode* new_given_node(DCText name, int nb_flows, DCPragma* pragmas);
+  DCFlowDef* new_flow_def(DCText name, DCIndex type, DCExp* default_value,
                                   DCAssertAttributeList* attributes);
-  virtual DCAssertAttributeList* new_assert_attribute_list(DCAssertAttribute attribute);
-  virtual DCFlowAccess* new_flow_access(int flow_index, DCPragma* pragmas);
-  virtual DCFieldAccess* new_field_access(DCFlowRef* ref, int field_index, DCPragma* pragmas);
-  virtual DCArrayAccess* new_array_access(DCFlowRef* ref, DCExp* index, DCPragma* pragmas);
-  virtual DCEquation* new_equation(DCFlowRef* left, DCExp* right);
-  virtual DCMemo* new_memo(DCFlowRef* left, DCExp* right);
-  virtual DCNodeCall* new_node_call(DCIndex node, DCExp* ins, DCFlowRef* outs);
-  virtual DCProcCall* new_proc_call(DCIndex proc, DCExp* ins, DCFlowRef* outs);
-  virtual DCActCall* new_act_call(DCFlowRef* ref, int action_index);
-  virtual DCWindow* new_window(DCFlowRef* left, DCExp* right);
-  virtual DCDependDef* new_depend_def(DCFlowRef* lefts, DCFlowRef* rights, DCExp* activation);
-  virtual DCRecordType* new_record_type(DCText name, int nb_fields);
-  virtual DCFieldValue* new_field_value(int field_index, DCExp* value);
-  virtual DCArrayType* new_array_type(DCText name, DCExp* size, DCIndex type);
-  virtual DCPartAccess* new_part_access(DCFlowRef* array_access, DCRange* ranges);
-  virtual DCRange* new_range(int symbolic_index, DCExp* lower, DCExp* upper);
-  virtual DCArrayValue* new_array_value(DCFlowRef* ref, DCExp* value);
+  DCAssertAttributeList* new_assert_attribute_list(DCAssertAttribute attribute);
+  DCFlowAccess* new_flow_access(int flow_index, DCPragma* pragmas);
+  DCFieldAccess* new_field_access(DCFlowRef* ref, int field_index, DCPragma* pragmas);
+  DCArrayAccess* new_array_access(DCFlowRef* ref, DCExp* index, DCPragma* pragmas);
+  DCEquation* new_equation(DCFlowRef* left, DCExp* right);
+  DCMemo* new_memo(DCFlowRef* left, DCExp* right);
+  DCNodeCall* new_node_call(DCIndex node, DCExp* ins, DCFlowRef* outs);
+  DCProcCall* new_proc_call(DCIndex proc, DCExp* ins, DCFlowRef* outs);
+  DCActCall* new_act_call(DCFlowRef* ref, int action_index);
+  DCWindow* new_window(DCFlowRef* left, DCExp* right);
+  DCDependDef* new_depend_def(DCFlowRef* lefts, DCFlowRef* rights, DCExp* activation);
+  DCRecordType* new_record_type(DCText name, int nb_fields);
+  DCFieldValue* new_field_value(int field_index, DCExp* value);
+  DCArrayType* new_array_type(DCText name, DCExp* size, DCIndex type);
+  DCPartAccess* new_part_access(DCFlowRef* array_access, DCRange* ranges);
+  DCRange* new_range(int symbolic_index, DCExp* lower, DCExp* upper);
+  DCArrayValue* new_array_value(DCFlowRef* ref, DCExp* value);
 
   // Checks, once the package is complete, that every reference it holds to a
   // flow, type, constant, function, procedure, node or imported package names a
@@ -85,7 +84,6 @@ class DCPackage {
   const DCTable<DCInstanceEntry>& get_instance_table() const { return instance_table; }
   const DCTable<DCNodeEntry>& get_node_table() const { return node_table; }
   int get_instance_root_index() const { return instance_root_index; }
-  int get_package_table_size() const { return package_table.size(); }
   int get_type_table_size() const { return type_table.size(); }
   int get_constant_table_size() const { return constant_table.size(); }
   int get_function_table_size() const { return function_table.size(); }

@@ -37,7 +37,6 @@ void IError(const std::string& message) {
 void Warning(const std::string& message) { put(TOOL_NAME + " Warning :\n" + message + "\n"); }
 
 void set_errors_tool_name(const std::string& name) { TOOL_NAME = name; }
-const std::string& errors_tool_name() { return TOOL_NAME; }
 void set_verbose_mode() { VERBOSE = 1; }
 
 int Verbose(const std::string& message) {
@@ -51,8 +50,6 @@ void GError(const std::string& message) {
   put(message);
   ++nb_global_error;
 }
-
-int GErrorCount() { return nb_global_error; }
 
 void GErrorRecover() {
   if (nb_global_error == 0) return;

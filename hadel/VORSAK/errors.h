@@ -18,12 +18,10 @@ namespace vorsak {
 void Warning(const std::string& message);
 
 void set_errors_tool_name(const std::string& name);  // default: one blank
-const std::string& errors_tool_name();
 void set_verbose_mode();
 int Verbose(const std::string& message);  // prints while verbose; returns the mode
 int Verbose();
 void GError(const std::string& message);  // prints and counts the error
-int GErrorCount();
 void GErrorRecover();  // ends the program with status 1 when errors were counted
 
 }  // namespace vorsak

@@ -5,9 +5,7 @@
 #include <ostream>
 #include <string>
 
-namespace hadel {
-
-class Hadel;
+namespace hadel::hdl {
 
 class HDLFormat {
  public:
@@ -27,13 +25,6 @@ class HDLFormat {
     incr_ = 0;
   }
   void reset() { indent_ = incr_ = 0; }
-  std::ostream& getOutStream() { return out_stream_; }
-  int getIndent() const { return indent_; }
-
-  // One Verilog module, or one VHDL entity with its architecture, for the node
-  // that hadel analysed.
-  void printVerilog(Hadel& hadel);
-  void printVhdl(Hadel& hadel);
 
  private:
   std::ostream& out_stream_;
@@ -41,6 +32,6 @@ class HDLFormat {
   int incr_ = 0;    // the last increment
 };
 
-}  // namespace hadel
+}  // namespace hadel::hdl
 
 #endif

@@ -7,7 +7,7 @@
 
 #include "hadel/VORSAK/errors.h"
 
-namespace hadel {
+namespace hadel::hdl {
 
 std::string RealLiteral(double value) {
   if (!std::isfinite(value)) vorsak::Error("HDL: a real immediate is out of range\n");
@@ -24,4 +24,4 @@ std::string RealLiteral(double value) {
   return e == std::string::npos ? mantissa : mantissa + text.substr(e);
 }
 
-}  // namespace hadel
+}  // namespace hadel::hdl

@@ -4,13 +4,13 @@
 
 #include <string>
 
-namespace hadel {
+namespace hadel::hdl {
 
 // Shortest decimal text that reads back as value, always with a point (both
 // languages accept "2.0" and "1.5e+20"); a value out of the range of a double
 // is an error.
 std::string RealLiteral(double value);
 
-}  // namespace hadel
+}  // namespace hadel::hdl
 
 #endif

@@ -6,7 +6,7 @@
 
 #include "hadel/VORSAK/errors.h"
 
-namespace hadel {
+namespace hadel::hdl {
 
 std::string FlowName(DCText name, int index) {
   if (name != nullptr) return name;
@@ -136,13 +136,13 @@ std::string VerilogName(const std::string& name) {
 }
 
 namespace {
-std::string lowerCase(std::string text) {
+std::string LowerCase(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
 }
 }  // namespace
 
-bool VhdlNameSpace::take(const std::string& name) { return taken_.insert(lowerCase(name)).second; }
+bool VhdlNameSpace::take(const std::string& name) { return taken_.insert(LowerCase(name)).second; }
 
 bool IsKeptVhdlName(const std::string& text) { return text.size() <= kMaxVhdlName && IsVhdlIdentifier(text); }
 
@@ -213,4 +213,4 @@ std::string GenerateName(const std::string& a, const std::string& b, const std::
   return a + b + c + d;
 }
 
-}  // namespace hadel
+}  // namespace hadel::hdl

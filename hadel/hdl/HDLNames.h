@@ -9,7 +9,7 @@
 
 #include "hadel/DCPackage.h"
 
-namespace hadel {
+namespace hadel::hdl {
 
 // A copy of a flow's name, or "FLOW_" and its position for an unnamed flow.
 std::string FlowName(DCText name, int index);
@@ -140,6 +140,6 @@ constexpr const char* kFalse = "FALSE";
 constexpr const char* kTmpPragma = "tmp:";
 }  // namespace hdlword
 
-}  // namespace hadel
+}  // namespace hadel::hdl
 
 #endif

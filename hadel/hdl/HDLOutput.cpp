@@ -5,7 +5,7 @@
 
 #include "hadel/VORSAK/errors.h"
 
-namespace hadel {
+namespace hadel::hdl {
 
 HDLOutput::HDLOutput(const std::string& path, const std::string& who) : who_(who) {
   if (!file_.Open(path)) vorsak::Error(who_ + ": can't open" + path + "\n");
@@ -22,4 +22,4 @@ void HDLOutput::Close() {
   kept_ = true;
 }
 
-}  // namespace hadel
+}  // namespace hadel::hdl

@@ -8,7 +8,7 @@
 
 #include "hubkit6/OutputFile.h"
 
-namespace hadel {
+namespace hadel::hdl {
 
 class HDLOutput {
  public:
@@ -31,6 +31,6 @@ class HDLOutput {
   bool kept_ = false;
 };
 
-}  // namespace hadel
+}  // namespace hadel::hdl
 
 #endif

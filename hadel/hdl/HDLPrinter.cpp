@@ -3,79 +3,116 @@
 
 #include <pthread.h>
 
-#include <cstring>
 #include <exception>
+#include <iterator>
 
 #include "hadel/DCReader.h"
+#include "hadel/VORSAK/args.h"
 #include "hadel/VORSAK/errors.h"
 #include "hubkit6/version.h"
 
-using namespace hubkit6;
-
-namespace hadel {
+namespace hadel::hdl {
 
 using vorsak::Error;
 
-HDLPrinter* gHDLPrinter = nullptr;
+namespace {
+
+// The languages, the default first. Another language is a printer of its own
+// and a row here.
+const HDLBackEnd kBackEnds[] = {
+    {nullptr, ".v", printPackageVerilog},
+    {"-vhdl", ".vhd", printPackageVhdl},
+};
+
+enum Option { DATAFILE, SMV, BIT8, BIT16, BIT32, UNSORTED, BASENAME, INFO, VERSION, OTHER, BACK_END };
+
+}  // namespace
+
+// The option walk: the printer it fills, and the end of the walk at "-info"
+// or "-version".
+struct HDLPrinter::Options : vorsak::ArgsMng {
+  explicit Options(HDLPrinter& p) : printer(p) {}
+  void stop() {
+    stopped = true;
+    curarg = argc;
+  }
+  HDLPrinter& printer;
+  bool stopped = false;
+};
+
+void HDLPrinter::setIntegerWidth(VERILOGInteger width) {
+  if (verilog_integer_flag_) Error("'HDLPrinter::analyse options' :  integer size yet set\n");
+  verilog_integer_flag_ = true;
+  verilog_integer_ = width;
+}
+
+void HDLPrinter::treatOption(vorsak::ArgsMng& mng, int option) {
+  Options& options = static_cast<Options&>(mng);
+  HDLPrinter& p = options.printer;
+  switch (option) {
+    case DATAFILE: p.datafile_flag_ = true; break;
+    case SMV: p.smv_flag_ = true; break;
+    case BIT8: p.setIntegerWidth(HUIT); break;
+    case BIT16: p.setIntegerWidth(SEIZE); break;
+    case BIT32: p.setIntegerWidth(TRENTEDEUX); break;
+    case UNSORTED: p.sorted_flag_ = false; break;
+    case BASENAME: {
+      const char* name = options.next();
+      if (name == nullptr) Error("'HDLPrinter::analyse option : basename not supplied\n");
+      p.setBasename(name);
+      break;
+    }
+    case INFO:
+      hubkit6::Information::DisplayInfo();
+      options.stop();
+      break;
+    case VERSION:
+      hubkit6::Information::DisplayVersion();
+      options.stop();
+      break;
+    case OTHER:
+      // Unknown options are ignored; every other argument is an input file.
+      if (options.current()[0] != '-') p.input_files_.push_back(options.current());
+      break;
+    default: p.back_end_ = &kBackEnds[option - BACK_END]; break;
+  }
+}
 
 bool HDLPrinter::analyseOptions(int argc, char** argv) {
-  Information::SetProcessorInformation("hadel", "dc->hdl");
-  auto width = [&](VERILOGInteger w) {
-    if (verilog_integer_flag_) Error("'HDLPrinter::analyse options' :  integer size yet set\n");
-    verilog_integer_flag_ = true;
-    verilog_integer_ = w;
+  hubkit6::Information::SetProcessorInformation("hadel", "dc->hdl");
+  back_end_ = &kBackEnds[0];
+  using vorsak::ARG_ATOME;
+  std::vector<vorsak::ArgToken> table = {
+      {ARG_ATOME, 1, "-datafile", treatOption, DATAFILE, "include the package's data file"},
+      {ARG_ATOME, 1, "-smv", treatOption, SMV, "module main, initial block, guarded always blocks"},
+      {ARG_ATOME, 1, "-8bit", treatOption, BIT8, "Integer as 8 bits"},
+      {ARG_ATOME, 1, "-16bit", treatOption, BIT16, "Integer as 16 bits"},
+      {ARG_ATOME, 1, "-32bit", treatOption, BIT32, "Integer as 32 bits"},
+      {ARG_ATOME, 1, "-unsorted", treatOption, UNSORTED, "separate assignments"},
+      {ARG_ATOME, 1, "-B", treatOption, BASENAME, "<name> of every output file"},
+      {ARG_ATOME, 1, "-info", treatOption, INFO, "print the version record"},
+      {ARG_ATOME, 1, "-version", treatOption, VERSION, "print the version line"},
   };
-  for (int i = 1; i < argc; ++i) {
-    const char* a = argv[i];
-    if (std::strcmp(a, "-datafile") == 0) {
-      datafile_flag_ = true;
-    } else if (std::strcmp(a, "-smv") == 0) {
-      smv_flag_ = true;
-    } else if (std::strcmp(a, "-8bit") == 0) {
-      width(HUIT);
-    } else if (std::strcmp(a, "-16bit") == 0) {
-      width(SEIZE);
-    } else if (std::strcmp(a, "-32bit") == 0) {
-      width(TRENTEDEUX);
-    } else if (std::strcmp(a, "-vhdl") == 0) {
-      vhdl_flag_ = true;
-    } else if (std::strcmp(a, "-unsorted") == 0) {
-      sorted_flag_ = false;
-    } else if (std::strcmp(a, "-B") == 0) {
-      if (i + 1 >= argc) Error("'HDLPrinter::analyse option : basename not supplied\n");
-      setBasename(argv[++i]);
-    } else if (std::strcmp(a, "-info") == 0) {
-      Information::DisplayInfo();
-      return false;
-    } else if (std::strcmp(a, "-version") == 0) {
-      Information::DisplayVersion();
-      return false;
-    }
-  }
-  return true;
+  for (size_t i = 0; i < std::size(kBackEnds); ++i)
+    if (kBackEnds[i].option != nullptr)
+      table.push_back({ARG_ATOME, 1, kBackEnds[i].option, treatOption, BACK_END + static_cast<int>(i), "language"});
+  table.push_back({ARG_ATOME, 0, "", treatOption, OTHER, "input files"});
+  Options options(*this);
+  options.parse(argc, argv, table.data());
+  return !options.stopped;
 }
 
 void HDLPrinter::parse() {
-  FILE* in = std::fopen(srcfile_.c_str(), "r");
-  if (in == nullptr) Error("'HDLPrinter::parse' : can't open " + srcfile_ + "\n");
-  package_ = dc_parse(in);
-  std::fclose(in);
+  bool opened = false;
+  package_ = dc_parse_path(srcfile_.c_str(), opened);
+  if (!opened) Error("'HDLPrinter::parse' : can't open " + srcfile_ + "\n");
   if (package_ == nullptr) Error("'HDLPrinter::HDLPrinter' : parse errors, abort ...\n");
 }
 
-void HDLPrinter::printHdlCode() {
-  if (vhdl_flag_) {
-    printVhdl();
-  } else {
-    printVerilog();
-  }
-}
+void HDLPrinter::printHdlCode() { back_end_->printPackages(package_, *this); }
 
-void HDLPrinter::printVerilog() { printPackageVerilog(package_, *this); }
-void HDLPrinter::printVhdl() { printPackageVhdl(package_, *this); }
-
-std::string HDLPrinter::outputName(const DCPackage& package, const char* ext) const {
-  return (has_basename_ ? basename_ : std::string(package.get_package_name())) + ext;
+std::string HDLPrinter::outputName(const DCPackage& package) const {
+  return (has_basename_ ? basename_ : std::string(package.get_package_name())) + back_end_->extension;
 }
 
 void requireNodes(const DCPackage& package, const char* where) {
@@ -129,19 +166,15 @@ int hadelMain(int argc, char** argv) {
 
 namespace {
 int runHadel(int argc, char** argv) {
-  gHDLPrinter = new HDLPrinter;
-  if (!gHDLPrinter->analyseOptions(argc, argv)) return 0;  // "-info" or "-version"
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "-B") == 0) {
-      ++i;  // and its name
-    } else if (argv[i][0] != '-') {
-      gHDLPrinter->setSrcFile(argv[i]);
-      gHDLPrinter->parse();
-      gHDLPrinter->printHdlCode();
-    }
+  HDLPrinter printer;
+  if (!printer.analyseOptions(argc, argv)) return 0;  // "-info" or "-version"
+  for (const std::string& file : printer.inputFiles()) {
+    printer.setSrcFile(file);
+    printer.parse();
+    printer.printHdlCode();
   }
   return 0;
 }
 }  // namespace
 
-}  // namespace hadel
+}  // namespace hadel::hdl

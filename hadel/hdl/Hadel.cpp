@@ -2,10 +2,12 @@
 // outputs, VHDL signals, sub-module instances of user-function calls).
 #include "hadel/hdl/Hadel.h"
 
+#include <memory>
+
 #include "hadel/VORSAK/errors.h"
 #include "hadel/hdl/HDLNames.h"
 
-namespace hadel {
+namespace hadel::hdl {
 
 using vorsak::Error;
 using vorsak::IError;
@@ -166,7 +168,8 @@ Hadel* computeHadel(DCPackage* package, DCGivenNode* node) {
     if (!node->getFlowEntry(i).is_defined())
       Error(std::string("node '") + node->get_name() + "': flow " + std::to_string(i) + " is not declared\n");
   }
-  Hadel* h = new Hadel(package, node);
+  // An error in the analysis unwinds through here: the analysis is freed.
+  std::unique_ptr<Hadel> h(new Hadel(package, node));
   bitvector::DCBitVector in_var(node->get_flow_bound());
   bitvector::DCBitVector in_sig(node->get_flow_bound());
   for (int d = 0; d < definitionBound(*node); ++d) {
@@ -182,7 +185,7 @@ Hadel* computeHadel(DCPackage* package, DCGivenNode* node) {
   for (int i = node->first_assert(); i <= node->last_local(); ++i) {
     if (h->isRegister(i) || in_sig.GetBit(i)) h->getSignalList().SetBit(i);
   }
-  return h;
+  return h.release();
 }
 
-}  // namespace hadel
+}  // namespace hadel::hdl

@@ -12,7 +12,7 @@
 #include "hadel/DCPackage.h"
 #include "bitvector/DCBitVector.h"
 
-namespace hadel {
+namespace hadel::hdl {
 
 // A list of expressions, newest first.
 struct DCExpList {
@@ -103,6 +103,6 @@ const DCFlowAccess* plainFlowAccess(DCFlowRef* ref);
 // The flow name as the Verilog text declares it.
 std::string flowName(const DCGivenNode& node, int flow);
 
-}  // namespace hadel
+}  // namespace hadel::hdl
 
 #endif

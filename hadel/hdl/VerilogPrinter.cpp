@@ -4,14 +4,14 @@
 #include <sstream>
 
 #include "hadel/VORSAK/errors.h"
+#include "hadel/hdl/HDLExpWalk.h"
 #include "hadel/hdl/HDLFormat.h"
-#include "hadel/hdl/HDLLiteral.h"
 #include "hadel/hdl/HDLNames.h"
 #include "hadel/hdl/HDLOutput.h"
 #include "hadel/hdl/HDLPrinter.h"
 #include "hadel/hdl/Hadel.h"
 
-namespace hadel {
+namespace hadel::hdl {
 
 using namespace hdlword;
 using vorsak::Error;
@@ -19,12 +19,11 @@ using vorsak::IError;
 
 namespace {
 
-class VerilogPrinter {
+class VerilogPrinter : public HDLExpWalk {
  public:
   VerilogPrinter(HDLFormat& f, Hadel& h)
-      : f_(f),
+      : HDLExpWalk(f, *h.getPackage(), TG_C, "Verilog", "HDLFormat::printVerilog: "),
         h_(h),
-        p_(*h.getPackage()),
         n_(*h.getNode()),
         names_(VerilogFlowNames(n_, {kClk, kRst})),
         proc_assigned_(n_.get_flow_bound(), false) {
@@ -487,115 +486,52 @@ class VerilogPrinter {
 
   // ---- expressions ----
 
-  bool isCall(const DCExp* e) const { return e->get_nature() == DCE_CALL; }
+  void printFlow(const DCExp* e) override { f_.token(name(e->getFlowEntry(&n_).get_index())); }
 
-  void printOperand(const DCExp* e, bool parenthesise) {
-    if (parenthesise) f_.token("(");
-    printExp(e);
-    if (parenthesise) f_.token(")");
-  }
-
-  void printExp(const DCExp* e) {
-    switch (e->get_nature()) {
-      case DCE_FLOW_REF:
-        f_.token(name(e->getFlowEntry(&n_).get_index()));
-        return;
-      case DCE_CONST_INDEX: {
-        DCIndex c = e->get_index();
-        if (c.is_predef() >= 0) {
-          f_.token(c.is_predef() == 1 ? "1" : "0");
-        } else {
-          f_.token(std::string("`") + p_.get_const_name(c));
-        }
-        return;
-      }
-      case DCE_INT_VALUE:
-        f_.token(std::to_string(e->get_int_val()));
-        return;
-      case DCE_FLOAT_VALUE:
-        f_.token(RealLiteral(e->get_float_val()));
-        return;
-      case DCE_CALL:
-        printCall(e);
-        return;
-      default:
-        IError("DCExp::printVerilog: undefined function\n");
+  void printConstant(DCIndex c) override {
+    if (c.is_predef() >= 0) {
+      f_.token(c.is_predef() == 1 ? "1" : "0");
+    } else {
+      f_.token(std::string("`") + p_.get_const_name(c));
     }
   }
 
-  void printCall(const DCExp* e) {
-    if (e->get_index().is_usr() >= 0) {
-      if (e->getWireName().empty()) IError("DCExp::printVerilog: no intermediate variable\n");
-      f_.token(e->getWireName());
-      return;
-    }
-    FN_ID id = FN_COND;
-    DCText form = "";
-    DCOperatorFormat format = p_.pty_call_format(e->get_index(), TG_C, id, form);
+  void printUserCall(const DCExp* e) override {
+    if (e->getWireName().empty()) IError("DCExp::printVerilog: no intermediate variable\n");
+    f_.token(e->getWireName());
+  }
+
+  void printConditional(const DCExp* e) override {
+    requireOperands(e, 3);
     const std::vector<DCExp*>& ops = e->get_operands();
-    auto need = [&](size_t n) {
-      if (ops.size() != n) Error("HDLFormat::printVerilog: predefined function '" +
-                                 std::string(p_.get_function_name(e->get_index())) + "' takes " +
-                                 std::to_string(n) + " operand(s)\n");
-    };
-    if (format == IF_E1_THEN_E2_ELSE_E3) {
-      need(3);
-      // A conditional as a condition needs its own parentheses.
-      printOperand(ops[0], ops[0]->isIf());
-      f_.token(" ? ");
-      printExp(ops[1]);
-      f_.token(" : ");
-      printExp(ops[2]);
-      return;
-    }
-    if (id == FN_DIV_I || id == FN_DIV_F || id == FN_DIV_D || id == FN_MOD_I) {
-      // A zero divisor is replaced by 1.
-      need(2);
-      printOperand(ops[0], isCall(ops[0]));
-      f_.token(id == FN_MOD_I ? " % " : " / ");
-      f_.token("(");
-      printOperand(ops[1], ops[1]->isIf());
-      f_.token(" ? ");
-      printExp(ops[1]);
-      f_.token(" : 1)");
-      return;
-    }
-    switch (format) {
-      case E1_OP_E2:
-        need(2);
-        // Verilog's binary operators group to the left: a left operand of the
-        // same operator needs no parentheses, and a long chain (an "and" of
-        // 10,000 operands) stays within what Verilog parsers take.
-        printOperand(ops[0], isCall(ops[0]) && !(ops[0]->get_index() == e->get_index()));
-        f_.space();
-        f_.token(form);
-        f_.space();
-        printOperand(ops[1], isCall(ops[1]));
-        return;
-      case OP_E1:
-        need(1);
-        f_.token(form);
-        f_.space();
-        printOperand(ops[0], isCall(ops[0]));
-        return;
-      case OP_PAR_E1:
-        Error("HDLFormat::printVerilog: the exclusion operator has no Verilog form\n");
-      default:
-        IError("DCExp::printVerilog: undefined function\n");
-    }
+    // A conditional as a condition needs its own parentheses.
+    printOperand(ops[0], ops[0]->isIf());
+    f_.token(" ? ");
+    printExp(ops[1]);
+    f_.token(" : ");
+    printExp(ops[2]);
   }
 
-  HDLFormat& f_;
+  void printDivision(FN_ID id, const std::string& op, const std::vector<DCExp*>& ops) override {
+    printOperand(ops[0]);
+    f_.token(id == FN_MOD_I ? " % " : " / ");
+    f_.token("(");
+    printOperand(ops[1], ops[1]->isIf());
+    f_.token(" ? ");
+    printExp(ops[1]);
+    f_.token(" : 1)");
+  }
+
+  void undefinedKind() override { undefinedFunction(); }
+  void undefinedFunction() override { IError("DCExp::printVerilog: undefined function\n"); }
+
   Hadel& h_;
-  const DCPackage& p_;
   const DCGivenNode& n_;
   FlowNames names_;                   // the flows' names as the module writes them
   std::vector<bool> proc_assigned_;  // flows declared reg because an always block assigns them
 };
 
 }  // namespace
-
-void HDLFormat::printVerilog(Hadel& hadel) { VerilogPrinter(*this, hadel).printModule(); }
 
 void printPackageVerilog(DCPackage* package, const HDLPrinter& printer) {
   for (; package != nullptr; package = package->get_next()) {
@@ -604,7 +540,7 @@ void printPackageVerilog(DCPackage* package, const HDLPrinter& printer) {
     if (printer.getSmvFlag() && package->get_node_table_size() > 1)
       Error(std::string("DCPackage::printVerilog: package '") + package->get_package_name() +
             "' has more than one node, and -smv names every module main\n");
-    std::string file = printer.outputName(*package, ".v");
+    std::string file = printer.outputName(*package);
     HDLOutput out(file, "DCPackage::printVerilog");
     HDLFormat f(out.Stream());
     if (printer.getVerilogIntegerFlag()) {
@@ -624,11 +560,11 @@ void printPackageVerilog(DCPackage* package, const HDLPrinter& printer) {
       std::unique_ptr<Hadel> h(computeHadel(package, node));
       h->setSmvFlag(printer.getSmvFlag());
       h->setSortedFlag(printer.getSortedFlag());
-      f.printVerilog(*h);
+      VerilogPrinter(f, *h).printModule();
       f.reset();
     }
     out.Close();
   }
 }
 
-}  // namespace hadel
+}  // namespace hadel::hdl

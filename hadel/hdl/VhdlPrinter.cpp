@@ -7,14 +7,14 @@
 #include <set>
 
 #include "hadel/VORSAK/errors.h"
+#include "hadel/hdl/HDLExpWalk.h"
 #include "hadel/hdl/HDLFormat.h"
-#include "hadel/hdl/HDLLiteral.h"
 #include "hadel/hdl/HDLNames.h"
 #include "hadel/hdl/HDLOutput.h"
 #include "hadel/hdl/HDLPrinter.h"
 #include "hadel/hdl/Hadel.h"
 
-namespace hadel {
+namespace hadel::hdl {
 
 using namespace hdlword;
 using vorsak::Error;
@@ -30,53 +30,31 @@ std::string checkedName(const std::string& name, const char* what) {
 std::string vhdlName(const std::string& name, const char* what) { return checkedName(DeleteUnderscore(name), what); }
 
 // Expressions and declarations: what the data package and the node share.
-class VhdlExpPrinter {
+class VhdlExpPrinter : public HDLExpWalk {
  public:
-  VhdlExpPrinter(HDLFormat& f, const DCPackage& p, const DCGivenNode* n) : f_(f), p_(p), n_(n) {}
+  VhdlExpPrinter(HDLFormat& f, const DCPackage& p, const DCGivenNode* n)
+      : HDLExpWalk(f, p, TG_PTY, "VHDL", "VHDL: "), n_(n) {}
 
   std::string typeName(DCIndex type) {
     if (type.is_predef() >= 0) return VHDLGetTypeName(type, p_);
     return checkedName(VHDLGetTypeName(type, p_), "type");
   }
 
-  // A value where VHDL allows no conditional: operands, activations, inputs,
-  // default and constant values. A flow reference is allowed in a node only.
-  void printValue(const DCExp* e) {
-    switch (e->get_nature()) {
-      case DCE_FLOW_REF:
-        if (n_ == nullptr) IError("DCExp:printVhdlInit: flow ref in constante initialisation\n");
-        f_.token((*flow_names_)[e->getFlowEntry(n_).get_index()]);
-        return;
-      case DCE_CONST_INDEX: {
-        DCIndex c = e->get_index();
-        if (c.is_predef() >= 0) {
-          f_.token(c.is_predef() == 1 ? kTrue : kFalse);
-        } else {
-          f_.token(checkedName(p_.get_const_name(c), "constant"));
-        }
-        return;
-      }
-      case DCE_INT_VALUE:
-        f_.token(std::to_string(e->get_int_val()));
-        return;
-      case DCE_FLOAT_VALUE:
-        f_.token(RealLiteral(e->get_float_val()));
-        return;
-      case DCE_CALL:
-        printCall(e);
-        return;
-      default:
-        if (n_ == nullptr) IError("DCExp::printVhdlInit: undefined expression kind\n");
-        IError("DCExp::printVhdl: undefined expression kind\n");
-    }
+ protected:
+  // printExp writes a value where VHDL allows no conditional: operands,
+  // activations, inputs, default and constant values. A flow reference is
+  // allowed in a node only.
+  void printFlow(const DCExp* e) override {
+    if (n_ == nullptr) IError("DCExp:printVhdlInit: flow ref in constante initialisation\n");
+    f_.token((*flow_names_)[e->getFlowEntry(n_).get_index()]);
   }
 
- protected:
-  void printOperand(const DCExp* e) {
-    bool paren = e->get_nature() == DCE_CALL;
-    if (paren) f_.token("(");
-    printValue(e);
-    if (paren) f_.token(")");
+  void printConstant(DCIndex c) override {
+    if (c.is_predef() >= 0) {
+      f_.token(c.is_predef() == 1 ? kTrue : kFalse);
+    } else {
+      f_.token(checkedName(p_.get_const_name(c), "constant"));
+    }
   }
 
   static size_t countParameters(const DCParameter* list) {
@@ -93,7 +71,48 @@ class VhdlExpPrinter {
             "(s) where it takes " + std::to_string(declared) + "\n");
   }
 
-  static bool chains(FN_ID id) {
+  void printUserCall(const DCExp* e) override {
+    const std::vector<DCExp*>& ops = e->get_operands();
+    DCText fname = p_.get_function_name(e->get_index());
+    if (fname == nullptr) IError("DCEXp::printHdl: unknown function in exp\n");
+    f_.token(vhdlName(fname, "function"));
+    if (DCFunctionDef* def = p_.get_function_def(e->get_index()))
+      if (DCExternalFunc* x = def->is_external())
+        checkArity(fname, "function", ops.size(), countParameters(x->get_parameters()), "operand");
+    // A function without parameters is called by its name alone.
+    if (ops.empty()) return;
+    f_.token("(");
+    for (size_t i = 0; i < ops.size(); ++i) {
+      if (i > 0) f_.token(", ");
+      printExp(ops[i]);
+    }
+    f_.token(")");
+  }
+
+  void printConditional(const DCExp* e) override {
+    Error("VHDL: a conditional cannot stand inside an expression\n");
+  }
+
+  void printDivision(FN_ID id, const std::string& op, const std::vector<DCExp*>& ops) override {
+    // A zero divisor is replaced by 1, as the Verilog text does.
+    bool real = id != FN_DIV_I && id != FN_MOD_I;
+    printOperand(ops[0]);
+    f_.token(" " + op + " (");
+    printOperand(ops[1]);
+    f_.token(real ? " + REAL(BOOLEAN'POS(" : " + BOOLEAN'POS(");
+    printOperand(ops[1]);
+    f_.token(real ? " = 0.0)))" : " = 0))");
+  }
+
+  std::string operatorText(DCText form) const override {
+    std::string op = form;
+    if (op == "<>") return "/=";  // VHDL's inequality
+    if (op == "div") return "/";  // VHDL's integer division
+    return op;
+  }
+
+  // Logical, adding and multiplying operators group to the left in VHDL.
+  bool groupsLeft(FN_ID id) const override {
     switch (id) {
       case FN_OR_B: case FN_AND_B:
       case FN_PLUS_I: case FN_MINUS_I: case FN_TIMES_I:
@@ -105,87 +124,24 @@ class VhdlExpPrinter {
     }
   }
 
-  void printCall(const DCExp* e) {
-    const std::vector<DCExp*>& ops = e->get_operands();
-    if (e->get_index().is_usr() >= 0) {
-      DCText fname = p_.get_function_name(e->get_index());
-      if (fname == nullptr) IError("DCEXp::printHdl: unknown function in exp\n");
-      f_.token(vhdlName(fname, "function"));
-      if (DCFunctionDef* def = p_.get_function_def(e->get_index()))
-        if (DCExternalFunc* x = def->is_external())
-          checkArity(fname, "function", ops.size(), countParameters(x->get_parameters()), "operand");
-      // A function without parameters is called by its name alone.
-      if (ops.empty()) return;
-      f_.token("(");
-      for (size_t i = 0; i < ops.size(); ++i) {
-        if (i > 0) f_.token(", ");
-        printValue(ops[i]);
-      }
-      f_.token(")");
-      return;
-    }
-    FN_ID id = FN_COND;
-    DCText form = "";
-    DCOperatorFormat format = p_.pty_call_format(e->get_index(), TG_PTY, id, form);
-    auto need = [&](size_t n) {
-      if (ops.size() != n) Error("VHDL: predefined function '" + std::string(p_.get_function_name(e->get_index())) +
-                                 "' takes " + std::to_string(n) + " operand(s)\n");
-    };
-    std::string op = form;
-    if (op == "<>") op = "/=";  // VHDL's inequality
-    if (op == "div") op = "/";  // VHDL's integer division
-    if (id == FN_DIV_I || id == FN_MOD_I || id == FN_DIV_F || id == FN_DIV_D) {
-      // A zero divisor is replaced by 1, as the Verilog text does.
-      need(2);
-      bool real = id != FN_DIV_I && id != FN_MOD_I;
-      printOperand(ops[0]);
-      f_.token(" " + op + " (");
-      printOperand(ops[1]);
-      f_.token(real ? " + REAL(BOOLEAN'POS(" : " + BOOLEAN'POS(");
-      printOperand(ops[1]);
-      f_.token(real ? " = 0.0)))" : " = 0))");
-      return;
-    }
-    switch (format) {
-      case IF_E1_THEN_E2_ELSE_E3:
-        Error("VHDL: a conditional cannot stand inside an expression\n");
-      case E1_OP_E2:
-        need(2);
-        // A left operand of the same logical, adding or multiplying operator
-        // needs no parentheses (VHDL groups them to the left), so that a long
-        // chain stays within what VHDL parsers take.
-        if (ops[0]->get_nature() == DCE_CALL && ops[0]->get_index() == e->get_index() && chains(id)) {
-          printValue(ops[0]);
-        } else {
-          printOperand(ops[0]);
-        }
-        f_.space();
-        f_.token(op);
-        f_.space();
-        printOperand(ops[1]);
-        return;
-      case OP_E1:
-        need(1);
-        if (id == FN_I_TO_F || id == FN_I_TO_D || id == FN_F_TO_D) {
-          f_.token("REAL(");
-          printValue(ops[0]);
-          f_.token(")");
-          return;
-        }
-        f_.token(op);
-        f_.space();
-        printOperand(ops[0]);
-        return;
-      case OP_PAR_E1:
-        Error("VHDL: the exclusion operator has no VHDL form\n");
-      default:
-        if (n_ == nullptr) IError("DCExp::printVhdlInit: undefined function\n");
-        IError("DCExp::printVhdl: undefined function\n");
-    }
+  bool printConversion(FN_ID id, const DCExp* operand) override {
+    if (id != FN_I_TO_F && id != FN_I_TO_D && id != FN_F_TO_D) return false;
+    f_.token("REAL(");
+    printExp(operand);
+    f_.token(")");
+    return true;
   }
 
-  HDLFormat& f_;
-  const DCPackage& p_;
+  void undefinedKind() override {
+    if (n_ == nullptr) IError("DCExp::printVhdlInit: undefined expression kind\n");
+    IError("DCExp::printVhdl: undefined expression kind\n");
+  }
+
+  void undefinedFunction() override {
+    if (n_ == nullptr) IError("DCExp::printVhdlInit: undefined function\n");
+    IError("DCExp::printVhdl: undefined function\n");
+  }
+
   const DCGivenNode* n_;
   const FlowNames* flow_names_ = nullptr;  // the node's flow names, when printing a node
 };
@@ -250,7 +206,7 @@ class VhdlDataPrinter : public VhdlExpPrinter {
       if (size->get_nature() == DCE_INT_VALUE) {
         f_.token(std::to_string(size->get_int_val() - 1));
       } else {
-        printValue(size);
+        printExp(size);
         f_.token(" - 1");
       }
       f_.token(") of " + typeName(a->get_type()));
@@ -264,7 +220,7 @@ class VhdlDataPrinter : public VhdlExpPrinter {
       f_.token(kConstant + checkedName(c.get_name(), "constant") + ": " + typeName(x->get_type()) + kEndStatement);
     } else if (DCGivenConst* g = c.is_given()) {
       f_.token(kConstant + checkedName(c.get_name(), "constant") + ": " + typeName(g->get_type()) + kVarAssign);
-      printValue(g->get_value());
+      printExp(g->get_value());
       f_.token(kEndStatement);
     } else {
       IError("DCCondtantDef::printVhdlDeclaration: non available constant sort\n");
@@ -407,7 +363,7 @@ class VhdlNodePrinter : public VhdlExpPrinter {
       const DCExp* v = i > n.last_input() ? defaultValue(i) : nullptr;
       if (v != nullptr) {
         f_.token(kVarAssign);
-        printValue(v);
+        printExp(v);
       }
       if (i == n.last_output()) f_.token(")");
       f_.token(kEndStatement);
@@ -441,7 +397,7 @@ class VhdlNodePrinter : public VhdlExpPrinter {
     f_.token(kind + name(flow) + ":" + type(flow));
     if (const DCExp* v = defaultValue(flow)) {
       f_.token(kVarAssign);
-      printValue(v);
+      printExp(v);
     }
     f_.token(kEndStatement);
   }
@@ -532,7 +488,7 @@ class VhdlNodePrinter : public VhdlExpPrinter {
 
   // ---- definitions ----
 
-  void printActivation(const DCExp* act) { printValue(act); }
+  void printActivation(const DCExp* act) { printExp(act); }
 
   void printAssign(const DCDefEntry& e) {
     DCDef* d = e.get_def();
@@ -562,7 +518,7 @@ class VhdlNodePrinter : public VhdlExpPrinter {
         f_.token(")" + std::string(kElse));
         printRight(right);
       } else {
-        printValue(right);
+        printExp(right);
         f_.token(kWhen + std::string("("));
         printActivation(act);
         f_.token(")" + std::string(kElse) + target);
@@ -579,7 +535,7 @@ class VhdlNodePrinter : public VhdlExpPrinter {
       printIf(right, target, op);
     } else {
       f_.token(target + op);
-      printValue(right);
+      printExp(right);
     }
     if (guarded) f_.token(std::string(" ;") + "end " + kIf);
     f_.token(kEndStatement);
@@ -595,11 +551,11 @@ class VhdlNodePrinter : public VhdlExpPrinter {
   // c ? (d ? p : q) : e reads p when (c and d) else q when (c) else e.
   void printWhen(const DCExp* e, std::vector<const DCExp*>& conditions) {
     if (!e->isIf()) {
-      printValue(e);
+      printExp(e);
       if (conditions.empty()) return;
       f_.token(kWhen + std::string("("));
       if (conditions.size() == 1) {
-        printValue(conditions[0]);
+        printExp(conditions[0]);
       } else {
         for (size_t i = 0; i < conditions.size(); ++i) {
           if (i > 0) f_.token(kAnd);
@@ -622,7 +578,7 @@ class VhdlNodePrinter : public VhdlExpPrinter {
     const std::vector<DCExp*>& ops = e->get_operands();
     if (ops.size() != 3) Error("VHDL: the conditional takes 3 operand(s)\n");
     f_.token(std::string(kIf) + "(");
-    printValue(ops[0]);
+    printExp(ops[0]);
     f_.token(std::string(")") + kThen);
     printPart(ops[1], target, op);
     f_.token("; ");
@@ -637,7 +593,7 @@ class VhdlNodePrinter : public VhdlExpPrinter {
       printIf(e, target, op);
     } else {
       f_.token(target + op);
-      printValue(e);
+      printExp(e);
     }
   }
 
@@ -676,7 +632,7 @@ class VhdlNodePrinter : public VhdlExpPrinter {
       const char* sep = "";
       for (const DCExp* in : ins) {
         f_.token(sep);
-        printValue(in);
+        printExp(in);
         sep = ", ";
       }
       for (const std::string& o : outs) {
@@ -699,7 +655,7 @@ class VhdlNodePrinter : public VhdlExpPrinter {
   void printResetValue(int flow) {
     DCFlowDef* fd = n.get_flow_def(flow);
     if (fd->get_default_value() != nullptr) {
-      printValue(fd->get_default_value());
+      printExp(fd->get_default_value());
       return;
     }
     int t = fd->get_type().is_predef();
@@ -747,7 +703,7 @@ class VhdlNodePrinter : public VhdlExpPrinter {
       printIf(right, target, kSigAssign);
     } else {
       f_.token(target + kSigAssign);
-      printValue(right);
+      printExp(right);
     }
     f_.token(";");
     if (guarded) f_.token(std::string(" end ") + kIf + ";");
@@ -774,15 +730,10 @@ std::string entityName(const DCGivenNode& node, VhdlNameSpace& entities) {
 
 }  // namespace
 
-void HDLFormat::printVhdl(Hadel& hadel) {
-  VhdlNameSpace entities;
-  VhdlNodePrinter(*this, hadel, entityName(*hadel.getNode(), entities)).printNode();
-}
-
 void printPackageVhdl(DCPackage* package, const HDLPrinter& printer) {
   for (; package != nullptr; package = package->get_next()) {
     requireNodes(*package, "DCPackage::printVhdl");
-    std::string file = printer.outputName(*package, ".vhd");
+    std::string file = printer.outputName(*package);
     HDLOutput out(file, "DCPackage::printVhdl");
     HDLFormat f(out.Stream());
     f.token("library IEEE;");
@@ -815,4 +766,4 @@ void printPackageVhdl(DCPackage* package, const HDLPrinter& printer) {
   }
 }
 
-}  // namespace hadel
+}  // namespace hadel::hdl

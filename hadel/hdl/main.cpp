@@ -2,4 +2,4 @@
 #include "hadel/hdl/HDLPrinter.h"
 #include "hubkit6/FatalError.h"
 
-int main(int argc, char** argv) { return hubkit6::RunProgram(hadel::hadelMain, argc, argv); }
+int main(int argc, char** argv) { return hubkit6::RunProgram(hadel::hdl::hadelMain, argc, argv); }

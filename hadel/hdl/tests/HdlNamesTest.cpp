@@ -11,7 +11,7 @@
 #include "hadel/hdl/Hadel.h"
 #include "hadel/VORSAK/tests/FatalText.h"
 
-namespace hadel {
+namespace hadel::hdl {
 namespace {
 
 using vorsak::FatalText;
@@ -151,4 +151,4 @@ TEST(HadelAnalysis, FieldAccessOnTheRightIsAnInternalError) {
 }
 
 }  // namespace
-}  // namespace hadel
+}  // namespace hadel::hdl

@@ -11,7 +11,7 @@
 #include "hadel/hdl/HDLOutput.h"
 #include "hadel/VORSAK/tests/FatalText.h"
 
-namespace hadel {
+namespace hadel::hdl {
 namespace {
 
 using vorsak::FatalText;
@@ -59,4 +59,4 @@ TEST(HdlOutput, UnopenableFileIsAnError) {
 }
 
 }  // namespace
-}  // namespace hadel
+}  // namespace hadel::hdl
