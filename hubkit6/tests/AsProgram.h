@@ -1,6 +1,7 @@
 // Test helper for death tests of code that ends a run through hubkit6::FatalError:
 // runs the body as a program's main would, so that the process ends with the status
-// the error carries.
+// the error carries. The child ends with _Exit after flushing: what the interrupted
+// run still holds is not a leak of the test, and leak checking stays on for the rest.
 //   EXPECT_EXIT(hubkit6::AsProgram([&] { Read(text); }), testing::ExitedWithCode(1), "...");
 #ifndef HUBKIT6_TESTS_ASPROGRAM_H
 #define HUBKIT6_TESTS_ASPROGRAM_H
@@ -21,7 +22,7 @@ void AsProgram(Body body) {
     std::cout.flush();
     std::cerr.flush();
     std::fflush(nullptr);
-    std::exit(error.Status());
+    std::_Exit(error.Status());
   }
 }
 

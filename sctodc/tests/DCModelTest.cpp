@@ -6,7 +6,7 @@
 
 #include "sctodc/DCModel.h"
 #include "sctodc/tests/TestNetMap.h"
-#include "tessil/tests/FatalExit.h"
+#include "hubkit6/tests/AsProgram.h"
 
 namespace sctodc {
 namespace {
@@ -115,10 +115,10 @@ TEST(DCExprDeathTest, NetRefWithoutRecordedFlowIsUndefinedIndex) {
   TestNetMap map(2);
   package.setNetMap(&map);
   DCNetRef ref(DCIndex::Num(1));
-  EXPECT_EXIT(tessil::ExitOnFatal([&] { Text(ref, package); }), testing::ExitedWithCode(1),
+  EXPECT_EXIT(hubkit6::AsProgram([&] { Text(ref, package); }), testing::ExitedWithCode(1),
               "System error #28.5.11: \n        DCNetRef::print: undefined index");
   DCNetRef beyond(DCIndex::Num(5));
-  EXPECT_EXIT(tessil::ExitOnFatal([&] { Text(beyond, package); }), testing::ExitedWithCode(1),
+  EXPECT_EXIT(hubkit6::AsProgram([&] { Text(beyond, package); }), testing::ExitedWithCode(1),
               "DCNetRef::print");
 }
 
@@ -182,13 +182,13 @@ TEST(DCTypeTableDeathTest, IndexesNamingNoTypeAreUndefinedIndex) {
   DCTypeTable types;
   types.init({"t"});
   EXPECT_EXIT(
-      tessil::ExitOnFatal([&] { types.getDCTypeIndex(DCIndex::Num(1), "TOLVA::fromVariables"); }),
+      hubkit6::AsProgram([&] { types.getDCTypeIndex(DCIndex::Num(1), "TOLVA::fromVariables"); }),
       testing::ExitedWithCode(1), "TOLVA::fromVariables: undefined index");
-  EXPECT_EXIT(tessil::ExitOnFatal([&] { types.getDCTypeIndex(DCIndex::Predefined(5)); }),
+  EXPECT_EXIT(hubkit6::AsProgram([&] { types.getDCTypeIndex(DCIndex::Predefined(5)); }),
               testing::ExitedWithCode(1), "DCTypeTable::getDCTypeIndex: undefined index");
-  EXPECT_EXIT(tessil::ExitOnFatal([&] { types.toName(DCIndex::Predefined(4)); }),
+  EXPECT_EXIT(hubkit6::AsProgram([&] { types.toName(DCIndex::Predefined(4)); }),
               testing::ExitedWithCode(1), "DCTypeTable::toName: undefined index");
-  EXPECT_EXIT(tessil::ExitOnFatal([&] { types.toName(DCIndex::Num(2)); }),
+  EXPECT_EXIT(hubkit6::AsProgram([&] { types.toName(DCIndex::Num(2)); }),
               testing::ExitedWithCode(1), "DCTypeTable::toName");
 }
 
@@ -234,11 +234,11 @@ TEST(DCFunctionTableDeathTest, IndexesNamingNoFunctionAreUndefinedIndex) {
   DCFunctionTable functions;
   functions.init(2);
   const char* pattern = "DCFunctionTable::getDCFunctionIndex: undefined index";
-  EXPECT_EXIT(tessil::ExitOnFatal([&] { functions.getDCFunctionIndex(DCIndex::Undefined()); }),
+  EXPECT_EXIT(hubkit6::AsProgram([&] { functions.getDCFunctionIndex(DCIndex::Undefined()); }),
               testing::ExitedWithCode(1), pattern);
-  EXPECT_EXIT(tessil::ExitOnFatal([&] { functions.getDCFunctionIndex(DCIndex::Num(2)); }),
+  EXPECT_EXIT(hubkit6::AsProgram([&] { functions.getDCFunctionIndex(DCIndex::Num(2)); }),
               testing::ExitedWithCode(1), pattern);
-  EXPECT_EXIT(tessil::ExitOnFatal([&] { functions.getDCFunctionIndex(DCIndex::Predefined(52)); }),
+  EXPECT_EXIT(hubkit6::AsProgram([&] { functions.getDCFunctionIndex(DCIndex::Predefined(52)); }),
               testing::ExitedWithCode(1), pattern);
 }
 

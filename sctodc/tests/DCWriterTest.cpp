@@ -7,7 +7,7 @@
 #include "sctodc/DCLayout.h"
 #include "sctodc/DCModel.h"
 #include "sctodc/tests/TestNetMap.h"
-#include "tessil/tests/FatalExit.h"
+#include "hubkit6/tests/AsProgram.h"
 
 namespace sctodc {
 namespace {
@@ -288,19 +288,19 @@ TEST(WriterDeathTest, TypesAndDefinitionsTheWriterCannotGiveAreSystemErrors) {
     DCLayout layout(&out);
     package.print(layout);
   };
-  EXPECT_EXIT(tessil::ExitOnFatal([&] {
+  EXPECT_EXIT(hubkit6::AsProgram([&] {
                 printing([](DCPackage& p) { p.addConstant({0, "c", DCIndex::Num(0), nullptr}); });
               }),
               testing::ExitedWithCode(1), "DCPackage::printConstantEntry: undefined index");
   EXPECT_EXIT(
-      tessil::ExitOnFatal([&] {
+      hubkit6::AsProgram([&] {
         printing([](DCPackage& p) { p.addProcedure({0, "P", {DCIndex::Predefined(2)}, {}}); });
       }),
       testing::ExitedWithCode(1), "DCPackage::printProcedureEntry: undefined index");
-  EXPECT_EXIT(tessil::ExitOnFatal(
+  EXPECT_EXIT(hubkit6::AsProgram(
                   [&] { printing([](DCPackage& p) { p.functions().stringFunction("x"); }); }),
               testing::ExitedWithCode(1), "string: undefined index");
-  EXPECT_EXIT(tessil::ExitOnFatal([&] {
+  EXPECT_EXIT(hubkit6::AsProgram([&] {
                 printing([](DCPackage& p) {
                   DCFlow* f = p.flows().addLocal(std::make_unique<DCFlow>("f", kBool));
                   p.addDefinition(std::make_unique<DCDefinition>(0, f, SinglePragmaList()));

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tessil/tests/Builders.h"
-#include "tessil/tests/FatalExit.h"
+#include "hubkit6/tests/AsProgram.h"
 
 namespace tessil_test {
 namespace {
@@ -202,7 +202,7 @@ TEST(ReportTest, ErrorAndWarningLines) {
   testing::internal::CaptureStderr();
   ReportWarning("careful");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "WARNING : careful\n");
-  EXPECT_EXIT(ExitOnFatal([&] { ReportError("broken"); }), testing::ExitedWithCode(1),
+  EXPECT_EXIT(hubkit6::AsProgram([&] { ReportError("broken"); }), testing::ExitedWithCode(1),
               "^ERROR : broken\n$");
 }
 
@@ -226,15 +226,15 @@ TEST(NumberTest, ParseIntWithRangeCheck) {
     EXPECT_EQ(v, c.ok ? c.value : -99) << c.text;
   }
   EXPECT_EQ(CheckedInt("42"), 42);
-  EXPECT_EXIT(ExitOnFatal([&] { CheckedInt("4294967296"); }), testing::ExitedWithCode(1),
+  EXPECT_EXIT(hubkit6::AsProgram([&] { CheckedInt("4294967296"); }), testing::ExitedWithCode(1),
               "^ERROR : number out of range: 4294967296\n$");
-  EXPECT_EXIT(ExitOnFatal([&] { CheckedInt("1x"); }), testing::ExitedWithCode(1),
+  EXPECT_EXIT(hubkit6::AsProgram([&] { CheckedInt("1x"); }), testing::ExitedWithCode(1),
               "^ERROR : number out of range: 1x\n$");
 }
 
 TEST(ObjectTest, CloneAndMissingInfo) {
   Pause pause(NI(0), nullptr);
-  EXPECT_EXIT(ExitOnFatal([&] { pause.Clone(); }), testing::ExitedWithCode(1),
+  EXPECT_EXIT(hubkit6::AsProgram([&] { pause.Clone(); }), testing::ExitedWithCode(1),
               "^ERROR : QuorinObject::Clone \\(\\) : cloning Quorin objects is not implemented\n$");
   EXPECT_FALSE(pause.HasInfo());
   EXPECT_DEATH(pause.Info(), "_auxiliaryInfo != __null");

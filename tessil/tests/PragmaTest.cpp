@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tessil/tests/Builders.h"
-#include "tessil/tests/FatalExit.h"
+#include "hubkit6/tests/AsProgram.h"
 
 namespace tessil_test {
 namespace {
@@ -101,7 +101,7 @@ TEST(PragmaTest, FindersTakeTheFirstMatch) {
 }
 
 TEST(PragmaTest, OverlongNumberIsAnError) {
-  EXPECT_EXIT(ExitOnFatal([&] { ParsePragma("lc: 99999999999 1 2"); }), testing::ExitedWithCode(1),
+  EXPECT_EXIT(hubkit6::AsProgram([&] { ParsePragma("lc: 99999999999 1 2"); }), testing::ExitedWithCode(1),
               "^ERROR : number out of range: 99999999999\n$");
 }
 

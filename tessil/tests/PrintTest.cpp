@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "tessil/tests/Builders.h"
-#include "tessil/tests/FatalExit.h"
+#include "hubkit6/tests/AsProgram.h"
 
 namespace tessil_test {
 namespace {
@@ -330,7 +330,7 @@ TEST(ExprTest, PredicatesAndClone) {
   std::unique_ptr<Expr> v(new VariableRef(NI(1)));
   EXPECT_FALSE(v->IsAtom());
   EXPECT_TRUE(v->IsVariableRef());
-  EXPECT_EXIT(ExitOnFatal([&] { v->Clone(); }), testing::ExitedWithCode(1),
+  EXPECT_EXIT(hubkit6::AsProgram([&] { v->Clone(); }), testing::ExitedWithCode(1),
               "^ERROR : Expr::Clone : cloning Expressions is not implemented\n$");
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tessil/tests/Builders.h"
-#include "tessil/tests/FatalExit.h"
+#include "hubkit6/tests/AsProgram.h"
 
 namespace tessil_test {
 namespace {
@@ -199,7 +199,7 @@ class ScSortErrors : public testing::TestWithParam<SortError> {};
 
 TEST_P(ScSortErrors, ExitWithStatus1) {
   std::unique_ptr<ScModule> m(BuildModule(GetParam().nets));
-  EXPECT_EXIT(ExitOnFatal([&] { ScSort(m.get()); }), testing::ExitedWithCode(1),
+  EXPECT_EXIT(hubkit6::AsProgram([&] { ScSort(m.get()); }), testing::ExitedWithCode(1),
               std::string("^ERROR : ") + GetParam().message + "\n$");
 }
 

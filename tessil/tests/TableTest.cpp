@@ -3,7 +3,7 @@
 #include <sys/resource.h>
 
 #include "tessil/tests/Builders.h"
-#include "tessil/tests/FatalExit.h"
+#include "hubkit6/tests/AsProgram.h"
 
 namespace tessil_test {
 namespace {
@@ -193,7 +193,7 @@ const TableError kTableErrors[] = {
 class TableErrors : public testing::TestWithParam<TableError> {};
 
 TEST_P(TableErrors, ExitWithTheLibraryError) {
-  EXPECT_EXIT(ExitOnFatal([&] { GetParam().run(); }), testing::ExitedWithCode(1),
+  EXPECT_EXIT(hubkit6::AsProgram([&] { GetParam().run(); }), testing::ExitedWithCode(1),
               std::string("^ERROR : ") + GetParam().message + "\n$");
 }
 
@@ -327,7 +327,7 @@ TEST(LinkPresenceNetsTest, AppendsTheNetsOfEverySignal) {
 
   NetTable bad(1, 0, 0);
   bad.Set(new PresenceNet(NI(0), Id("p", 0), NI(5), nullptr, Ref(-2), nullptr));
-  EXPECT_EXIT(ExitOnFatal([&] { LinkPresenceNets(&signals, &bad); }), testing::ExitedWithCode(1),
+  EXPECT_EXIT(hubkit6::AsProgram([&] { LinkPresenceNets(&signals, &bad); }), testing::ExitedWithCode(1),
               "^ERROR : QuorinTable::Get : index 5 out of range \\(table size 2\\)\n$");
 }
 

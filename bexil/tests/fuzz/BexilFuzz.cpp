@@ -78,6 +78,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     input.blif.assign(text + cut + 1, size - cut - 1);
   }
   if (input.ctbl.empty() || input.blif.empty()) return 0;  // fmemopen wants a buffer
-  RunGuarded(Convert, &input);
+  tessil::RunGuarded(Convert, &input);
   return 0;
 }

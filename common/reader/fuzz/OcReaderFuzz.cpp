@@ -16,11 +16,11 @@ void ReadInput(void* in) { common::reader::ReadStream(static_cast<std::FILE*>(in
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0 || HasLongNumber(data, size)) return 0;
+  if (size == 0 || tessil::HasLongNumber(data, size)) return 0;
   static bool ready = false;
   if (!ready) {
     common::reader::InitializeKeywords();
-    common::SetDumpStream(&NullStream());
+    common::SetDumpStream(&tessil::NullStream());
     std::freopen("/dev/null", "w", stderr);
     ready = true;
   }
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   common::TheDumpOptions().fanouts = all;
   std::FILE* in = fmemopen(const_cast<std::uint8_t*>(data), size, "rb");
   if (!in) return 0;
-  RunGuarded(ReadInput, in);
+  tessil::RunGuarded(ReadInput, in);
   common::reader::ResetReader();
   std::fclose(in);
   return 0;

@@ -13,7 +13,7 @@ void ReadFile(void* file) { hadel::dc_parse(static_cast<FILE*>(file)); }
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FILE* f = size == 0 ? std::fopen("/dev/null", "r") : fmemopen(const_cast<uint8_t*>(data), size, "r");
   if (f == nullptr) return 0;
-  RunGuarded(ReadFile, f);
+  tessil::RunGuarded(ReadFile, f);
   std::fclose(f);
   return 0;
 }

@@ -14,7 +14,7 @@ void ReadAll(void* context) {
   tessil::QuorinLexer& lexer = *static_cast<tessil::QuorinLexer*>(context);
   while (!lexer.IsToken(tessil::kTokenEnd)) {
     tessil::QuorinModule* module = tessil::ReadQuorinModule(lexer);
-    module->Print(NullStream());
+    module->Print(tessil::NullStream());
     delete module;
   }
 }
@@ -22,9 +22,9 @@ void ReadAll(void* context) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0 || HasLongNumber(data, size)) return 0;
+  if (size == 0 || tessil::HasLongNumber(data, size)) return 0;
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
   tessil::QuorinLexer lexer(in);
-  RunGuarded(ReadAll, &lexer);
+  tessil::RunGuarded(ReadAll, &lexer);
   return 0;
 }

@@ -10,7 +10,7 @@
 #include "tessil/Pragma.h"
 #include "tessil/Statement.h"
 #include "tessil/ic7/QuorinLexer.h"
-#include "tessil/tests/FatalExit.h"
+#include "hubkit6/tests/AsProgram.h"
 
 using namespace tessil;
 
@@ -115,7 +115,7 @@ TEST(IcLexerTest, IsAndNextKeywordPushBack) {
 TEST(IcLexerDeathTest, OnlyOneTokenWaits) {
   std::istringstream in("a b");
   QuorinLexer lexer(in);
-  EXPECT_EXIT(ExitOnFatal([&] {
+  EXPECT_EXIT(hubkit6::AsProgram([&] {
                 lexer.PushBack(lexer.Next());
                 lexer.PushBack(QuorinLexer::Token());
               }),
@@ -126,7 +126,7 @@ TEST(IcLexerDeathTest, OnlyOneTokenWaits) {
 TEST(IcLexerDeathTest, MessageIsData) {
   std::istringstream in("");
   QuorinLexer lexer(in);
-  EXPECT_EXIT(ExitOnFatal([&] { lexer.Error("%s%n %d '%'"); }), testing::ExitedWithCode(1),
+  EXPECT_EXIT(hubkit6::AsProgram([&] { lexer.Error("%s%n %d '%'"); }), testing::ExitedWithCode(1),
               "^ERROR : parse error : %s%n %d '%'\nline 0, column 0\n$");
 }
 
@@ -182,9 +182,9 @@ std::string Nested(int depth) {
 TEST(IcExpressionDeathTest, NestingIsBounded) {
   const int limit = QuorinLexer::kMaxExpressionDepth;
   EXPECT_EQ(Expression(Nested(limit)), Nested(limit));
-  EXPECT_EXIT(ExitOnFatal([&] { Expression(Nested(limit + 1)); }), testing::ExitedWithCode(1),
+  EXPECT_EXIT(hubkit6::AsProgram([&] { Expression(Nested(limit + 1)); }), testing::ExitedWithCode(1),
               "Expression nested more than 1000 deep");
-  EXPECT_EXIT(ExitOnFatal([&] { Expression("#2147483648"); }), testing::ExitedWithCode(1),
+  EXPECT_EXIT(hubkit6::AsProgram([&] { Expression("#2147483648"); }), testing::ExitedWithCode(1),
               "number out of range: 2147483648");
 }
 

@@ -1,14 +1,11 @@
-// Exit guard, null stream and input filter of the reader fuzzers.
+// Fatal-error guard, null stream and input filter of the reader fuzzers.
 #include "tessil/reader/fuzz/FuzzHarness.h"
 
-#include <csetjmp>
 #include <streambuf>
 
 #include "hubkit6/FatalError.h"
 
-std::jmp_buf gFuzzBackToHarness;
-bool gFuzzGuarded = false;
-
+namespace tessil {
 namespace {
 
 class NullBuffer : public std::streambuf {
@@ -19,17 +16,12 @@ class NullBuffer : public std::streambuf {
 }  // namespace
 
 bool RunGuarded(void (*read)(void*), void* context) {
-  bool finished = false;
-  gFuzzGuarded = true;
   try {
-    if (setjmp(gFuzzBackToHarness) == 0) {
-      read(context);
-      finished = true;
-    }
+    read(context);
+    return true;
   } catch (const hubkit6::FatalError&) {
+    return false;
   }
-  gFuzzGuarded = false;
-  return finished;
 }
 
 std::ostream& NullStream() {
@@ -46,3 +38,5 @@ bool HasLongNumber(const std::uint8_t* data, std::size_t size) {
   }
   return false;
 }
+
+}  // namespace tessil

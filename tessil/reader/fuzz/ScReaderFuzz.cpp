@@ -12,17 +12,17 @@ extern FILE* yyout;  // where the scanner copies the characters it does not know
 
 void tessil::ProcessScModule(tessil::ScModule* module) {
   tessil::ScSort(module);
-  module->Print(NullStream());
+  module->Print(tessil::NullStream());
   delete module;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0 || HasLongNumber(data, size)) return 0;
+  if (size == 0 || tessil::HasLongNumber(data, size)) return 0;
   static FILE* devNull = std::fopen("/dev/null", "w");
   yyout = devNull;
   FILE* input = fmemopen(const_cast<std::uint8_t*>(data), size, "r");
   if (input == nullptr) return 0;
-  RunGuarded(
+  tessil::RunGuarded(
       [](void* in) {
         tessil::ScReaderRestart(static_cast<FILE*>(in));
         yyparse();

@@ -10,7 +10,7 @@
 
 #include "tessil/ScModule.h"
 #include "tessil/reader/ScReader.h"
-#include "tessil/tests/FatalExit.h"
+#include "hubkit6/tests/AsProgram.h"
 
 namespace {
 
@@ -235,9 +235,9 @@ TEST(ScReader, ExpressionForms) {
 }
 
 TEST(ScReader, SyntaxErrorEndsTheProgram) {
-  EXPECT_EXIT(tessil::ExitOnFatal([&] { Read("sc8:\nmodule: m\n\nfoo\n"); }),
+  EXPECT_EXIT(hubkit6::AsProgram([&] { Read("sc8:\nmodule: m\n\nfoo\n"); }),
               testing::ExitedWithCode(1), "^parse error, line 4, last token 'foo'\n$");
-  EXPECT_EXIT(tessil::ExitOnFatal([&] { Read("sc8:\nmodule: m\n"); }), testing::ExitedWithCode(1),
+  EXPECT_EXIT(hubkit6::AsProgram([&] { Read("sc8:\nmodule: m\n"); }), testing::ExitedWithCode(1),
               "^parse error, line 3, last token ''\n$");
 }
 
@@ -356,7 +356,7 @@ TEST_P(ScReaderRefusals, ParseErrorAtTheOffendingToken) {
   const std::string expected = "^parse error, line " + std::to_string(row.line) +
                                ", last token '" + Literal(row.lastToken) +
                                "'\n$";
-  EXPECT_EXIT(tessil::ExitOnFatal([&] { Read(std::string("sc8:\nmodule: m\n") + row.body); }),
+  EXPECT_EXIT(hubkit6::AsProgram([&] { Read(std::string("sc8:\nmodule: m\n") + row.body); }),
               testing::ExitedWithCode(1), expected);
 }
 

@@ -9,7 +9,7 @@
 
 #include "ScParser.hpp"
 #include "tessil/reader/ScReader.h"
-#include "tessil/tests/FatalExit.h"
+#include "hubkit6/tests/AsProgram.h"
 
 extern FILE* yyout;  // the scanner's copy stream
 
@@ -189,7 +189,7 @@ TEST(Scanner, LongTokensGrowTheBuffer) {
 }
 
 TEST(Scanner, MagnitudeAbove2Pow31EndsTheProgram) {
-  EXPECT_EXIT(tessil::ExitOnFatal([&] { ScanText("\n2147483649"); }), testing::ExitedWithCode(1),
+  EXPECT_EXIT(hubkit6::AsProgram([&] { ScanText("\n2147483649"); }), testing::ExitedWithCode(1),
               "^integer out of range, line 2, last token '2147483649'\n$");
 }
 
