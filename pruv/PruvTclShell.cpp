@@ -13,8 +13,8 @@
 namespace pruv {
 
 namespace {
-// Status of a fatal error caught at a Tcl boundary: the process ends with it
-// (Tcl_Exit) as it did when the error ended the program on the spot.
+// Set when a fatal error caught at a Tcl boundary ends the process (Tcl_Exit
+// with its status), so that the exit procedure ends it as the error always did.
 bool fatalErrorCaught = false;
 
 // Every command of a table runs through this: the row is the client data.

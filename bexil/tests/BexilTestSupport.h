@@ -10,7 +10,7 @@
 #include "bexil/blif.h"
 #include "bexil/ctbl.h"
 #include "bexil/nettable.h"
-#include "hubkit6/FatalError.h"
+#include "hubkit6/tests/AsProgram.h"
 
 namespace bexil {
 
@@ -43,16 +43,9 @@ bool contains_match(const std::string& text, const std::string& pattern);
 // the standard error stream matches pattern (an extended regular expression, searched).
 template <typename Body>
 void expect_fatal(Body body, const std::string& pattern) {
-  testing::internal::CaptureStderr();
-  int status = -1;
-  try {
-    body();
-  } catch (const hubkit6::FatalError& error) {
-    status = error.Status();
-  }
-  std::string message = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(status, 255) << message;
-  EXPECT_TRUE(contains_match(message, pattern)) << "message: " << message << "pattern: " << pattern;
+  hubkit6::FatalRun run = hubkit6::RunToFatal(body);
+  EXPECT_EQ(run.status, 255) << run.errorText;
+  EXPECT_TRUE(contains_match(run.errorText, pattern)) << "message: " << run.errorText << "pattern: " << pattern;
 }
 // Reads a BLIF text; false when no identifier table was made. Adds the syntax errors
 // reported to *syntax_errors when given.

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "hubkit6/FatalError.h"
+#include "hubkit6/tests/AsProgram.h"
 
 namespace vorsak {
 
@@ -17,14 +17,11 @@ namespace vorsak {
 // expected text matches.
 template <class Body>
 std::string FatalText(Body body, int status = 1) {
-  testing::internal::CaptureStderr();
-  std::string end = "(returned) ";
-  try {
-    body();
-  } catch (const hubkit6::FatalError& error) {
-    end = error.Status() == status ? "" : "(status " + std::to_string(error.Status()) + ") ";
-  }
-  return end + testing::internal::GetCapturedStderr();
+  hubkit6::FatalRun run = hubkit6::RunToFatal(body);
+  std::string end = run.status == status ? ""
+                    : run.status < 0     ? "(returned) "
+                                         : "(status " + std::to_string(run.status) + ") ";
+  return end + run.errorText;
 }
 
 }  // namespace vorsak

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "hubkit6/tests/AsProgram.h"
 #include "pruv/kit/tests/TgrTestSupport.h"
 #include "pruv/kit/TgrBuddy.h"
 
@@ -31,12 +32,12 @@ TEST_F(RuntimeTest, AbortPrintsItsMessageThenRunsTheHandler) {
 }
 
 TEST_F(RuntimeTest, AbortWithoutHandlerOrWithAReturningOneEndsWithStatusOne) {
-  EXPECT_EXIT(ExitAsProgram([] {
+  EXPECT_EXIT(hubkit6::AsProgram([] {
                 Tgr_SetFailureHandler(nullptr);
                 Tgr_TransactionAbort("stop\n");
               }),
               testing::ExitedWithCode(1), "");
-  EXPECT_EXIT(ExitAsProgram([] {
+  EXPECT_EXIT(hubkit6::AsProgram([] {
                 Tgr_SetFailureHandler([] {});
                 Tgr_TransactionAbort("stop\n");
               }),

@@ -9,7 +9,6 @@
 #include <random>
 #include <vector>
 
-#include "hubkit6/FatalError.h"
 #include "pruv/kit/TgrKit.h"
 
 namespace pruv::kit {
@@ -66,19 +65,6 @@ inline void InstallExitingFailureHandler() {
     std::fprintf(stderr, "failure handler ran\n");
     std::exit(1);
   });
-}
-
-// Runs body as a program's main does and ends the process with the status of
-// the fatal error it throws (0 without one): for death tests of the failure path.
-template <typename Body>
-[[noreturn]] void ExitAsProgram(Body body) {
-  int status = 0;
-  try {
-    body();
-  } catch (const hubkit6::FatalError& error) {
-    status = error.Status();
-  }
-  std::exit(status);
 }
 
 // Every proper prefix of good, then good with one character replaced by each of
