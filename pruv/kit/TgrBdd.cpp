@@ -33,14 +33,20 @@ std::vector<Tgr_Label>& VarLabels() {
 
 // The package sizes its internal stack of protected nodes from its variable
 // count (two entries per variable), while some of its operations nest two
-// recursions and need four entries per level of their operands. The kit
-// therefore keeps the package's count at least twice the number of variables it
-// hands out, so that no operation can run past the end of that stack.
+// recursions and need four entries per level of their operands. Only variables
+// that carry a label can hold nodes, so the package's count is kept at least
+// twice the number of labelled variables (plus some slack), so that no operation
+// can run past the end of that stack. Spare variables count once: every
+// variable costs the package's reordering time, and more than linearly.
 constexpr int kReserveSlack = 64;
 
 int& UsedVars() {
   static int used = 0;
   return used;
+}
+int& LabelledVars() {
+  static int labelled = 0;
+  return labelled;
 }
 
 int FreeNodes() { return bdd_getallocnum() - bdd_getnodenum(); }
@@ -70,16 +76,25 @@ void ExtendPackage(int count) {
   }
 }
 
-// count new variables at the end of the order; returns the first.
-int NewVars(int count) {
+// Grows the package to hold the variables handed out and the stack reserve of
+// the labelled ones; by an eighth at least, so that labels made one at a time
+// do not extend it each time.
+void ReserveVars() {
+  int needed = std::max(UsedVars(), 2 * LabelledVars() + kReserveSlack);
+  constexpr int kPackageMaxVars = 0x1FFFFF;
+  if (bdd_varnum() < needed)
+    ExtendPackage(std::max(needed, std::min(bdd_varnum() + bdd_varnum() / 8, kPackageMaxVars)) - bdd_varnum());
+}
+
+// count new variables at the end of the order, labels of which
+// labelled; returns the first.
+int NewVars(int count, int labelled) {
   TgrEnsureStarted();
   int first = UsedVars();
   if (count <= 0) return first;
-  int needed = 2 * (first + count) + kReserveSlack;
-  constexpr int kPackageMaxVars = 0x1FFFFF;
-  if (bdd_varnum() < needed)
-    ExtendPackage(std::max(needed, std::min(2 * bdd_varnum(), kPackageMaxVars)) - bdd_varnum());
   UsedVars() = first + count;
+  LabelledVars() += labelled;
+  ReserveVars();
   VarLabels().resize(static_cast<std::size_t>(first + count), nullptr);
   return first;
 }
@@ -109,7 +124,7 @@ void TgrPlaceLabels(const std::vector<Tgr_Label>& labels, const std::vector<int>
     if (labels[k]->var >= 0 || !counted.insert(labels[k]).second) continue;
     total += 1 + (k < spareAfter.size() ? spareAfter[k] : 0);
   }
-  int next = NewVars(total);
+  int next = NewVars(total, static_cast<int>(counted.size()));
   for (std::size_t k = 0; k < labels.size(); ++k) {
     Tgr_Label label = labels[k];
     if (label->var >= 0) continue;
@@ -153,6 +168,8 @@ Tgr_Label Tgr_LabelCreateAfter(Tgr_Label after) {
   label->var = after->spare.front();
   after->spare.erase(after->spare.begin());
   VarLabels()[static_cast<std::size_t>(label->var)] = label;
+  ++LabelledVars();
+  ReserveVars();
   return label;
 }
 

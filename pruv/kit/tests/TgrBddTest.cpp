@@ -533,6 +533,50 @@ TEST_F(BddTest, VariablesCreatedWhenTheNodeTableIsFull) {
   }
 }
 
+// The package's stack of protected nodes holds two entries per package
+// variable and a renaming that moves variables up nests two recursions: the
+// package keeps at least twice as many variables as carry a label, also after
+// spares are taken, while spares themselves are not doubled.
+TEST_F(BddTest, PackageKeepsTheStackReserveOfLabelledVariables) {
+  auto labelled = [] {
+    int count = 0;
+    for (int v = 0; v < bdd_varnum(); ++v)
+      if (TgrLabelOfVar(v) != nullptr) ++count;
+    return count;
+  };
+  constexpr int kLatches = 150, kSpares = 3;
+  std::vector<Tgr_Label> top;
+  for (int k = 0; k < kLatches; ++k) top.push_back(TgrLabelNew(nullptr, nullptr));
+  TgrPlaceLabels(top, std::vector<int>(kLatches, kSpares));
+  EXPECT_GE(bdd_varnum(), 2 * labelled() + 64);
+  EXPECT_LT(bdd_varnum(), 2 * (labelled() + kLatches * kSpares)) << "spares are doubled";
+  // Every spare taken: the labelled count grows without new variables placed.
+  std::vector<Tgr_Label> after;
+  for (Tgr_Label l : top)
+    for (int s = 0; s < kSpares; ++s) after.push_back(Tgr_LabelCreateAfter(l));
+  EXPECT_GE(bdd_varnum(), 2 * labelled() + 64);
+  // A chain over variables placed last, renamed to the ones placed first: every
+  // level moves up past all the others, the first few also reversed.
+  std::vector<Tgr_Label> bottom;
+  for (int k = 0; k < kLatches; ++k) bottom.push_back(Tgr_LabelCreate());
+  EXPECT_GE(bdd_varnum(), 2 * labelled() + 64);
+  auto chain = [](const std::vector<Tgr_Label>& vars) {
+    Tgr_Bdd f = Tgr_BddZero();
+    for (std::size_t k = 0; k < vars.size(); ++k)
+      f = (k % 2 == 0) ? Tgr_BddXor(f, Tgr_BddCreateAtomic(vars[k])) : Tgr_BddAnd(f, Tgr_BddCreateAtomic(vars[k]));
+    return f;
+  };
+  constexpr int kReversed = 10;
+  std::vector<Tgr_Label> targets;
+  for (int k = 0; k < kLatches; ++k) targets.push_back(top[static_cast<std::size_t>(k < kReversed ? kReversed - 1 - k : k)]);
+  std::vector<int> from, to;
+  for (int k = 0; k < kLatches; ++k) {
+    from.push_back(TgrVar(bottom[static_cast<std::size_t>(k)]));
+    to.push_back(TgrVar(targets[static_cast<std::size_t>(k)]));
+  }
+  EXPECT_TRUE(TgrReplace(chain(bottom), from, to) == chain(targets));
+}
+
 TEST_F(BddTest, NewVariablesFollowTheGivenOne) {
   Tgr_Label a = space.vars[1];
   Tgr_Label after = Tgr_LabelCreateAfter(a);
