@@ -420,13 +420,15 @@ void Tgr_FsmComputeReachableStates(Tgr_Fsm* fsm) {
   // (measured); between the steps sifting on growth serves better, until a
   // step's image outgrows the sets it came from many times over: the order
   // then suits the relation but not the state sets, and the package sifts
-  // inside the operations of the following steps too.
+  // inside the operations of the following steps too, once a step: further
+  // sifts inside the same step cost more than they save (measured on s5378).
   if (reorder) bdd_autoreorder(BDD_REORDER_NONE);
   bool siftInside = false;
   Tgr_Bdd reached = fsm->initial, frontier = fsm->initial;
   Tgr_BddArray trace{fsm->initial};
   for (int step = 1;; ++step) {
     Tgr_SafePoint();
+    if (siftInside) bdd_autoreorder_times(BDD_REORDER_SIFT, 1);
     Tgr_Bdd image = Tgr_FsmGetImage(fsm, frontier);
     if (reorder && !siftInside) {
       // Small images gain nothing from it.
@@ -434,7 +436,7 @@ void Tgr_FsmComputeReachableStates(Tgr_Fsm* fsm) {
       long before = Tgr_TgrGetSize(reached) + Tgr_TgrGetSize(frontier);
       if (Tgr_TgrGetSize(image) > std::max(kLargeImage, kOutgrown * before)) {
         siftInside = true;
-        bdd_autoreorder(BDD_REORDER_SIFT);
+        bdd_autoreorder_times(BDD_REORDER_SIFT, 1);
       }
     }
     Tgr_Bdd fresh = Tgr_BddSubtract(image, reached);

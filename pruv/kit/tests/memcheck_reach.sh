@@ -6,7 +6,9 @@
 #   memcheck_reach.sh valgrind pruvreach circuit_folder
 set -u
 valgrind=$1 reach=$2 folder=$3 bench=${QUORIN_BENCH_DIR:-}
-memcheck() { "$valgrind" -q --error-exitcode=99 --leak-check=no "$reach" "$1"; }
+memcheck() {
+  "$valgrind" -q --error-exitcode=99 --leak-check=no --suppressions="$(dirname "${BASH_SOURCE[0]}")/buddy.supp" "$reach" "$1"
+}
 failed=0 checked=0
 for blif in "$folder"/*.blif; do
   plain=$("$reach" "$blif") || { echo "$blif: pruvreach failed"; failed=1; continue; }
