@@ -86,8 +86,8 @@ void ReserveVars() {
     ExtendPackage(std::max(needed, std::min(bdd_varnum() + bdd_varnum() / 8, kPackageMaxVars)) - bdd_varnum());
 }
 
-// count new variables at the end of the order, labels of which
-// labelled; returns the first.
+// count new variables at the end of the order, labelled of them to carry a
+// label (the rest are spares); returns the first.
 int NewVars(int count, int labelled) {
   TgrEnsureStarted();
   int first = UsedVars();
