@@ -503,6 +503,50 @@ long Tgr_TgrGetSize(const Tgr_Bdd& f) {
   return bdd_nodecount(f.Root()) + 2;
 }
 
+TgrStoredBdd TgrStore(const Tgr_Bdd& f) {
+  TgrStoredBdd stored;
+  if (f.Root() < 2) {
+    stored.root = f.Root();
+    return stored;
+  }
+  // Iterative post-order: a node is written once both children have an index.
+  std::unordered_map<BDD, int> index;
+  auto indexOf = [&](BDD r) { return r < 2 ? r : index.at(r); };
+  std::vector<BDD> stack{f.Root()};
+  while (!stack.empty()) {
+    BDD r = stack.back();
+    if (index.count(r)) {
+      stack.pop_back();
+      continue;
+    }
+    BDD lo = bdd_low(r), hi = bdd_high(r);
+    bool ready = true;
+    for (BDD c : {lo, hi})
+      if (c >= 2 && !index.count(c)) {
+        stack.push_back(c);
+        ready = false;
+      }
+    if (!ready) continue;
+    stack.pop_back();
+    index[r] = static_cast<int>(stored.nodes.size()) + 2;
+    stored.nodes.push_back({bdd_var(r), indexOf(lo), indexOf(hi)});
+  }
+  stored.root = index.at(f.Root());
+  return stored;
+}
+
+Tgr_Bdd TgrLoad(const TgrStoredBdd& stored) {
+  if (stored.root < 2) return stored.root == 0 ? Tgr_BddZero() : Tgr_BddOne();
+  std::vector<Tgr_Bdd> built;
+  built.reserve(stored.nodes.size() + 2);
+  built.push_back(Tgr_BddZero());
+  built.push_back(Tgr_BddOne());
+  for (const auto& n : stored.nodes)
+    built.push_back(Wrap(bdd_ite(bdd_ithvar(n.var), built[static_cast<std::size_t>(n.high)].Root(),
+                                 built[static_cast<std::size_t>(n.low)].Root())));
+  return built[static_cast<std::size_t>(stored.root)];
+}
+
 std::vector<int> TgrSupportVars(const Tgr_Bdd& f) {
   std::vector<int> vars;
   Tgr_Bdd s = Wrap(bdd_support(f.Root()));

@@ -313,16 +313,24 @@ void BlockVariables(Tgr_Fsm* fsm) {
 // Sifts the variables when the sets a step works on (reached states and
 // frontier, size in nodes) pass the trigger; the next trigger is twice their
 // size after sifting. The package's own node count would also count the
-// rings kept for the trace, which the next steps never read.
-void ReorderOnGrowth(long& trigger, const Tgr_Bdd& reached, const Tgr_Bdd& frontier) {
+// rings kept for the trace, which the next steps never read: they wait outside
+// the package meanwhile and come back in the new order (writing and rebuilding
+// them costs one pass over their nodes, sifting them one pass per variable block).
+void ReorderOnGrowth(long& trigger, const Tgr_Bdd& reached, const Tgr_Bdd& frontier, Tgr_BddArray& rings) {
   auto working = [&] { return Tgr_TgrGetSize(reached) + Tgr_TgrGetSize(frontier); };
   if (working() <= trigger) return;
+  std::vector<TgrStoredBdd> aside;
+  for (Tgr_Bdd& ring : rings) {
+    aside.push_back(TgrStore(ring));
+    ring = Tgr_BddZero();
+  }
   // The package calls its reorder hook on its own reorderings only.
   bddinthandler hook = bdd_reorder_hook(nullptr);
   bdd_reorder_hook(hook);
   if (hook != nullptr) hook(1);
   bdd_reorder(BDD_REORDER_SIFT);
   if (hook != nullptr) hook(0);
+  for (std::size_t k = 0; k < rings.size(); ++k) rings[k] = TgrLoad(aside[k]);
   trigger = std::max(trigger, 2L * working());
 }
 
@@ -428,6 +436,7 @@ void Tgr_FsmComputeReachableStates(Tgr_Fsm* fsm) {
   Tgr_BddArray trace{fsm->initial};
   for (int step = 1;; ++step) {
     Tgr_SafePoint();
+    long sifts = Tgr_TgrStateGetReorderCount();
     if (siftInside) bdd_autoreorder_times(BDD_REORDER_SIFT, 1);
     Tgr_Bdd image = Tgr_FsmGetImage(fsm, frontier);
     if (reorder && !siftInside) {
@@ -447,7 +456,13 @@ void Tgr_FsmComputeReachableStates(Tgr_Fsm* fsm) {
     frontier = Tgr_TgrGetSize(small) < Tgr_TgrGetSize(fresh) ? small : fresh;
     reached = Tgr_BddOr(reached, fresh);
     trace.push_back(fresh);
-    if (reorder) ReorderOnGrowth(trigger, reached, frontier);
+    // After the package sifted inside this step's image, a second sift of the
+    // sets it left costs as much and gains little (measured on s5378: half the
+    // time of a step); the trigger then starts again from their size.
+    if (reorder && Tgr_TgrStateGetReorderCount() != sifts)
+      trigger = std::max(trigger, 2L * (Tgr_TgrGetSize(reached) + Tgr_TgrGetSize(frontier)));
+    else if (reorder)
+      ReorderOnGrowth(trigger, reached, frontier, trace);
     if (flags & (TGR_TRACE_REACH | TGR_TRACE_SIZES)) {
       std::printf("Step %d: %g new states, %g reachable states", step, Tgr_BddGetOnsetSize(fresh, fsm->present),
                   Tgr_BddGetOnsetSize(reached, fsm->present));

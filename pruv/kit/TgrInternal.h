@@ -88,6 +88,19 @@ std::vector<TgrPart> TgrJoinNeighbours(std::vector<TgrPart> ordered, long cluste
 // exists quantify . from and every part, quantifying each variable right after
 // its last part (quantify is indexed by BuDDy variable; missing entries are 0).
 Tgr_Bdd TgrRelProduct(const Tgr_Bdd& from, const std::vector<TgrPart>& parts, const std::vector<char>& quantify);
+// A BDD held outside the package, so that neither collections nor reordering
+// spend time on it: its nodes children first as (variable, low, high), a child
+// given as 0 or 1 for the constants and k + 2 for node k. TgrStore and
+// TgrLoad give the same function back in whatever order the package has then.
+struct TgrStoredBdd {
+  struct Node {
+    int var, low, high;
+  };
+  std::vector<Node> nodes;
+  int root = 0;
+};
+TgrStoredBdd TgrStore(const Tgr_Bdd& f);
+Tgr_Bdd TgrLoad(const TgrStoredBdd& stored);
 // Renames BuDDy variables by pairs (from[k] -> to[k]), with a cached pair table.
 Tgr_Bdd TgrReplace(const Tgr_Bdd& f, const std::vector<int>& from, const std::vector<int>& to);
 

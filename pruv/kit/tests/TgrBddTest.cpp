@@ -577,6 +577,31 @@ TEST_F(BddTest, PackageKeepsTheStackReserveOfLabelledVariables) {
   EXPECT_TRUE(TgrReplace(chain(bottom), from, to) == chain(targets));
 }
 
+// A BDD kept outside the package comes back as the same function, also after
+// the order changed in between (every level reversed).
+TEST_F(BddTest, StoredBddsLoadBackInAnotherOrder) {
+  std::vector<uint64_t> tables{0, space.Mask(), space.Var(2), space.Mask() & ~space.Var(0)};
+  for (int k = 0; k < 12; ++k) tables.push_back(Random());
+  std::vector<TgrStoredBdd> stored;
+  std::vector<Tgr_Bdd> kept;
+  for (uint64_t t : tables) {
+    kept.push_back(space.FromTable(t));
+    stored.push_back(TgrStore(kept.back()));
+    EXPECT_EQ(stored.back().nodes.size(), static_cast<std::size_t>(bdd_nodecount(kept.back().Root())));
+  }
+  std::vector<int> order(static_cast<std::size_t>(bdd_varnum())), reversed;
+  for (int level = 0; level < bdd_varnum(); ++level) order[static_cast<std::size_t>(level)] = bdd_level2var(level);
+  reversed.assign(order.rbegin(), order.rend());
+  bdd_setvarorder(reversed.data());
+  ASSERT_EQ(bdd_var2level(order.front()), bdd_varnum() - 1);
+  for (std::size_t k = 0; k < tables.size(); ++k) {
+    Tgr_Bdd loaded = TgrLoad(stored[k]);
+    EXPECT_EQ(space.ToTable(loaded), tables[k]) << k;
+    EXPECT_TRUE(loaded == kept[k]) << k;
+  }
+  bdd_setvarorder(order.data());
+}
+
 TEST_F(BddTest, NewVariablesFollowTheGivenOne) {
   Tgr_Label a = space.vars[1];
   Tgr_Label after = Tgr_LabelCreateAfter(a);
