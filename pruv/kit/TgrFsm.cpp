@@ -316,8 +316,16 @@ void BlockVariables(Tgr_Fsm* fsm) {
 // rings kept for the trace, which the next steps never read: they wait outside
 // the package meanwhile and come back in the new order (writing and rebuilding
 // them costs one pass over their nodes, sifting them one pass per variable block).
-void ReorderOnGrowth(long& trigger, const Tgr_Bdd& reached, const Tgr_Bdd& frontier, Tgr_BddArray& rings) {
+// After the package sifted inside the step's image, a second sift of the sets
+// it left costs as much and gains little (measured on s5378: half the time of a
+// step); the trigger then only starts again from their size.
+void ReorderOnGrowth(long& trigger, const Tgr_Bdd& reached, const Tgr_Bdd& frontier, Tgr_BddArray& rings,
+                     bool siftedInStep) {
   auto working = [&] { return Tgr_TgrGetSize(reached) + Tgr_TgrGetSize(frontier); };
+  if (siftedInStep) {
+    trigger = std::max(trigger, 2L * working());
+    return;
+  }
   if (working() <= trigger) return;
   std::vector<TgrStoredBdd> aside;
   for (Tgr_Bdd& ring : rings) {
@@ -456,13 +464,7 @@ void Tgr_FsmComputeReachableStates(Tgr_Fsm* fsm) {
     frontier = Tgr_TgrGetSize(small) < Tgr_TgrGetSize(fresh) ? small : fresh;
     reached = Tgr_BddOr(reached, fresh);
     trace.push_back(fresh);
-    // After the package sifted inside this step's image, a second sift of the
-    // sets it left costs as much and gains little (measured on s5378: half the
-    // time of a step); the trigger then starts again from their size.
-    if (reorder && Tgr_TgrStateGetReorderCount() != sifts)
-      trigger = std::max(trigger, 2L * (Tgr_TgrGetSize(reached) + Tgr_TgrGetSize(frontier)));
-    else if (reorder)
-      ReorderOnGrowth(trigger, reached, frontier, trace);
+    if (reorder) ReorderOnGrowth(trigger, reached, frontier, trace, Tgr_TgrStateGetReorderCount() != sifts);
     if (flags & (TGR_TRACE_REACH | TGR_TRACE_SIZES)) {
       std::printf("Step %d: %g new states, %g reachable states", step, Tgr_BddGetOnsetSize(fresh, fsm->present),
                   Tgr_BddGetOnsetSize(reached, fsm->present));
