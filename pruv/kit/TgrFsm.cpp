@@ -311,19 +311,24 @@ void BlockVariables(Tgr_Fsm* fsm) {
 }
 
 // Sifts the variables when the sets a step works on (reached states and
-// frontier, size in nodes) pass the trigger; the next trigger is twice their
-// size after sifting. The package's own node count would also count the
-// rings kept for the trace, which the next steps never read: they wait outside
-// the package meanwhile and come back in the new order (writing and rebuilding
-// them costs one pass over their nodes, sifting them one pass per variable block).
-// After the package sifted inside the step's image, a second sift of the sets
-// it left costs as much and gains little (measured on s5378: half the time of a
-// step); the trigger then only starts again from their size.
+// frontier, size in nodes) pass the trigger; the next trigger is four times
+// their size after sifting. Where the sets double every step, a trigger of
+// twice their size sifts after every step, and one sift costs several images of
+// the same sets while it saves about a third of their nodes (measured on s1423:
+// 33 s of sifting against 4 s of images at step 10). The package's own node
+// count would also count the rings kept for the trace, which the next steps
+// never read: they wait outside the package meanwhile and come back in the new
+// order (writing and rebuilding them costs one pass over their nodes, sifting
+// them one pass per variable block). After the package sifted inside the step's
+// image, a second sift of the sets it left costs as much and gains little
+// (measured on s5378: half the time of a step); the trigger then only starts
+// again from their size.
 void ReorderOnGrowth(long& trigger, const Tgr_Bdd& reached, const Tgr_Bdd& frontier, Tgr_BddArray& rings,
                      bool siftedInStep) {
+  constexpr long kGrowth = 4;
   auto working = [&] { return Tgr_TgrGetSize(reached) + Tgr_TgrGetSize(frontier); };
   if (siftedInStep) {
-    trigger = std::max(trigger, 2L * working());
+    trigger = std::max(trigger, kGrowth * working());
     return;
   }
   if (working() <= trigger) return;
@@ -339,7 +344,7 @@ void ReorderOnGrowth(long& trigger, const Tgr_Bdd& reached, const Tgr_Bdd& front
   bdd_reorder(BDD_REORDER_SIFT);
   if (hook != nullptr) hook(0);
   for (std::size_t k = 0; k < rings.size(); ++k) rings[k] = TgrLoad(aside[k]);
-  trigger = std::max(trigger, 2L * working());
+  trigger = std::max(trigger, kGrowth * working());
 }
 
 }  // namespace
