@@ -14,8 +14,9 @@ cmake --build "$dir" --target ocreader_fuzz
 corpus=$dir/ocreader_corpus
 mkdir -p "$corpus"
 find "$top/common/tests/golden" -path '*/input/*' -type f -size -64k -exec cp {} "$corpus/" \;
-# Modules cut short by an error are left behind by design, so leak reports are noise.
+# Modules cut short by an error are left behind by design, so leak reports are noise;
+# the sessions restart the target.
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=0:quarantine_size_mb=32
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-"$dir/bin/ocreader_fuzz" -max_total_time="$seconds" -max_len=4096 -rss_limit_mb=4096 \
-  -detect_leaks=0 -close_fd_mask=3 -dict="$here/oc.dict" -artifact_prefix="$dir/" "$corpus"
+"$top/cmake/fuzz_sessions.sh" "$dir/bin/ocreader_fuzz" "$corpus" "$seconds" "$dir" -max_len=4096 \
+  -rss_limit_mb=4096 -detect_leaks=0 -close_fd_mask=3 -dict="$here/oc.dict"

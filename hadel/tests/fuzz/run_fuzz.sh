@@ -16,16 +16,7 @@ cmake --build "$dir" --target dcreader_fuzz
 work=$dir/dcreader_fuzz_run
 mkdir -p "$work/corpus"
 cp "$top"/hadel/tests/golden/*/input/*.dc "$work/corpus/"
-cd "$work"
 # The reader keeps every model and symbol table until the program ends, by design,
 # so the target is restarted every 15000 inputs; the sessions share the corpus.
-end=$((SECONDS + seconds))
-status=0
-while [ $SECONDS -lt $end ]; do
-  left=$((end - SECONDS))
-  ASAN_OPTIONS=detect_leaks=0 "$dir/bin/dcreader_fuzz" -runs=15000 -max_total_time="$left" -max_len=4096 \
-    -close_fd_mask=3 -dict="$here/dc.dict" corpus 2>>fuzz.log || { status=$?; break; }
-done
-grep -E "^#[0-9]+.*(DONE|pulse)" fuzz.log | tail -1
-ls crash-* oom-* timeout-* leak-* 2>/dev/null || echo "no crash, no oom, no timeout"
-exit $status
+ASAN_OPTIONS=detect_leaks=0 FUZZ_SESSION_RUNS=15000 "$top/cmake/fuzz_sessions.sh" "$dir/bin/dcreader_fuzz" \
+  "$work/corpus" "$seconds" "$work" -max_len=4096 -close_fd_mask=3 -dict="$here/dc.dict"

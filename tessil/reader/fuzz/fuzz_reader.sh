@@ -16,9 +16,9 @@ corpus=$dir/${target}_corpus
 mkdir -p "$corpus"
 find "$golden" -path '*/input/*' -type f -size -64k -exec cp {} "$corpus/" \;
 # The modules live until exit by design (an input that fails half-way leaves its partial
-# module behind), so leak reports would be noise and the memory limit is raised; a small
-# quarantine keeps the growth down.
+# module behind), so leak reports would be noise; a small quarantine keeps the growth of a
+# session down, and the sessions restart the target.
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=0:quarantine_size_mb=32
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-"$dir/bin/$target" -max_total_time="$seconds" -max_len=4096 \
-  -rss_limit_mb=6144 -detect_leaks=0 -close_fd_mask=3 -dict="$dict" -artifact_prefix="$dir/" "$corpus"
+"$top/cmake/fuzz_sessions.sh" "$dir/bin/$target" "$corpus" "$seconds" "$dir" -max_len=4096 \
+  -rss_limit_mb=6144 -detect_leaks=0 -close_fd_mask=3 -dict="$dict"
