@@ -26,13 +26,18 @@ class VerilogPrinter : public HDLExpWalk {
         h_(h),
         n_(*h.getNode()),
         names_(VerilogFlowNames(n_, {kClk, kRst})),
-        proc_assigned_(n_.get_flow_bound(), false) {
+        proc_assigned_(n_.get_flow_bound(), false),
+        call_out_(n_.get_flow_bound()) {
+    findCallOutputs();
     findProcAssigned();
   }
 
   void printModule() {
-    // A flow written by an instance is a net, which no assignment may write too.
-    checkDefinitions(n_, false);
+    // A flow written by an instance is a net, which no assignment may write
+    // too, unless a guarded equation keeps it when the call does not happen
+    // (see findCallOutputs).
+    checkDefinitions(n_, true);
+    checkCallOutputs();
     checkNames();
     printRenamed();
     printHeader();
@@ -62,8 +67,62 @@ class VerilogPrinter : public HDLExpWalk {
   int nbDefs() const { return definitionBound(n_); }
   const DCDefEntry& def(int d) const { return n_.get_def_table()[d]; }
   const std::string& name(int flow) const { return names_[flow]; }
+  bool held(int flow) const { return !call_out_[flow].empty(); }
   bool assignedInComb(const DCDefEntry& e) const {
     return h_.getSortedFlag() || !e.get_activation()->isTrueActivateCond();
+  }
+
+  // tolva writes a procedure call's output flow twice: by the call, and by an
+  // equation guarded by the call's negated activation that keeps the
+  // variable's value when the call does not happen. A net cannot have both an
+  // instance and an assignment as drivers: the instance drives a wire of its
+  // own, and the equation selects between its value and the call's result.
+  void findCallOutputs() {
+    std::set<std::string> used{kClk, kRst};
+    for (int i = 0; i < n_.get_flow_bound(); ++i)
+      if (n_.getFlowEntry(i).is_defined()) used.insert(flowName(n_, i));
+    forEachWire([&](const std::string& w) { used.insert(w); });
+    std::vector<char> guarded(n_.get_flow_bound(), 0);
+    for (int d = 0; d < nbDefs(); ++d) {
+      const DCDefEntry& e = def(d);
+      if (!e.is_defined() || h_.updatesRegister(d)) continue;
+      DCEquation* eq = e.get_def()->is_equation();
+      const DCFlowAccess* a = eq != nullptr ? plainFlowAccess(eq->get_left_part()) : nullptr;
+      if (a != nullptr && !e.get_activation()->isTrueActivateCond()) guarded[a->get_flow_index()] = 1;
+    }
+    for (int i = 0; i < n_.get_flow_bound(); ++i) {
+      if (!guarded[i] || !h_.isProcFlow(i) || h_.isRegister(i)) continue;
+      std::string base = flowName(n_, i) + "_call", candidate = base;
+      for (int k = 1; !used.insert(candidate).second; ++k) candidate = base + "_" + std::to_string(k);
+      call_out_[i] = VerilogName(candidate);
+    }
+  }
+
+  // What a call's output may not share with another writer: a register, or an
+  // equation that always acts.
+  void checkCallOutputs() {
+    std::vector<int> call(n_.get_flow_bound(), -1), other(n_.get_flow_bound(), -1);
+    for (int d = 0; d < nbDefs(); ++d) {
+      const DCDefEntry& e = def(d);
+      if (!e.is_defined()) continue;
+      DCDef* x = e.get_def();
+      if (DCProcCall* c = x->is_proc_call()) {
+        for (DCFlowRef* out : c->get_actual_outs())
+          if (const DCFlowAccess* a = plainFlowAccess(out)) call[a->get_flow_index()] = d;
+        continue;
+      }
+      DCFlowRef* left = nullptr;
+      if (DCEquation* q = x->is_equation()) left = q->get_left_part();
+      if (DCMemo* m = x->is_memo()) left = m->get_left_part();
+      const DCFlowAccess* a = left != nullptr ? plainFlowAccess(left) : nullptr;
+      if (a != nullptr) other[a->get_flow_index()] = d;
+    }
+    for (int i = 0; i < n_.get_flow_bound(); ++i) {
+      if (call[i] < 0 || other[i] < 0 || held(i)) continue;
+      Error(std::string("node '") + n_.get_name() + "': flow '" + flowName(n_, i) + "' is defined twice (definitions " +
+            std::to_string(std::min(call[i], other[i])) + " and " + std::to_string(std::max(call[i], other[i])) +
+            ")\n");
+    }
   }
 
   // Flows that an always block assigns with "=", which Verilog requires to be
@@ -76,7 +135,11 @@ class VerilogPrinter : public HDLExpWalk {
       DCEquation* eq = e.get_def()->is_equation();
       if (eq == nullptr || !assignedInComb(e)) continue;
       const DCFlowAccess* a = plainFlowAccess(eq->get_left_part());
-      if (a != nullptr && !h_.isRegister(a->get_flow_index()) && !h_.isProcFlow(a->get_flow_index()))
+      if (a == nullptr || h_.isRegister(a->get_flow_index())) continue;
+      // A held call output is assigned in the sorted block, continuously otherwise.
+      if (held(a->get_flow_index()))
+        proc_assigned_[a->get_flow_index()] = h_.getSortedFlag();
+      else if (!h_.isProcFlow(a->get_flow_index()))
         proc_assigned_[a->get_flow_index()] = true;
     }
   }
@@ -102,6 +165,8 @@ class VerilogPrinter : public HDLExpWalk {
     for (int i = 0; i <= n_.last_output(); ++i) declareFlow(i);
     for (int i = n_.first_local(); i <= n_.last_local(); ++i) declareFlow(i);
     forEachWire([&](const std::string& w) { declare(w); });
+    for (int i = 0; i < n_.get_flow_bound(); ++i)
+      if (held(i)) declare(call_out_[i]);
   }
 
   // The flows that could not keep their name, one comment line each.
@@ -185,7 +250,7 @@ class VerilogPrinter : public HDLExpWalk {
     if (!any) return;
     f_.nl();
     for (int i = n_.first_output(); i <= n_.last_output(); ++i) {
-      bool reg = h_.getSortedFlag() ? !h_.isRegister(i) && !h_.isProcFlow(i) : proc_assigned_[i];
+      bool reg = h_.getSortedFlag() ? !h_.isRegister(i) && (!h_.isProcFlow(i) || held(i)) : proc_assigned_[i];
       if (!reg) continue;
       f_.token(kReg);
       printFlowDecl(i);
@@ -197,6 +262,13 @@ class VerilogPrinter : public HDLExpWalk {
       if (h_.isRegister(i)) continue;
       f_.token(proc_assigned_[i] ? kReg : kWire);
       printFlowDecl(i);
+    }
+    for (int i = 0; i < n_.get_flow_bound(); ++i) {
+      if (!held(i)) continue;
+      f_.token(kWire);
+      printWidth(n_.get_flow_def(i)->get_type());
+      f_.token(call_out_[i]);
+      f_.token(kEndStatement);
     }
   }
 
@@ -282,7 +354,7 @@ class VerilogPrinter : public HDLExpWalk {
       for (const std::string& w : h_.getWireNames(i)) events.push_back(w);
     }
     for (int i = 0; i < n_.get_flow_bound(); ++i)
-      if (h_.isProcFlow(i)) events.push_back(name(i));
+      if (h_.isProcFlow(i)) events.push_back(held(i) ? call_out_[i] : name(i));
     // A block that reads nothing still needs an event to run on.
     if (events.empty()) events = {kClk, kRst};
     f_.token(kAlways);
@@ -364,6 +436,17 @@ class VerilogPrinter : public HDLExpWalk {
     if (left == nullptr) IError("DCEquation:printAssign: invalid equation left part\n");
     std::string target = name(left->get_flow_index());
     const DCExp* act = e.get_activation();
+    if (held(left->get_flow_index())) {
+      if (continuous) {
+        f_.token(kAssign);
+      } else {
+        f_.indent();
+      }
+      f_.token(AssignName(target));
+      printCondOp(act, eq->get_right_part(), call_out_[left->get_flow_index()]);
+      f_.token(kEndStatement);
+      return;
+    }
     if (act->isTrueActivateCond()) {
       if (continuous) {
         f_.token(kAssign);
@@ -477,7 +560,7 @@ class VerilogPrinter : public HDLExpWalk {
       const DCFlowAccess* a = plainFlowAccess(out);
       if (a == nullptr) IError("DCProcCall::printAssign: invalid proccall output parameters\n");
       f_.token(sep);
-      f_.token(name(a->get_flow_index()));
+      f_.token(held(a->get_flow_index()) ? call_out_[a->get_flow_index()] : name(a->get_flow_index()));
       sep = ", ";
     }
     f_.token(")");
@@ -528,7 +611,10 @@ class VerilogPrinter : public HDLExpWalk {
   Hadel& h_;
   const DCGivenNode& n_;
   FlowNames names_;                   // the flows' names as the module writes them
-  std::vector<bool> proc_assigned_;  // flows declared reg because an always block assigns them
+  std::vector<bool> proc_assigned_;
+  // The wire an instance drives for a call output that an equation also
+  // writes (empty for every other flow).
+  std::vector<std::string> call_out_;  // flows declared reg because an always block assigns them
 };
 
 }  // namespace

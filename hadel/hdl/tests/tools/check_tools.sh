@@ -25,9 +25,14 @@ bad() { echo "FAIL: $*"; fail=1; }
 #   LITENDIAN     the Integer macro is a range [0:7], [0:15] or [0:31];
 #   WIDTH         the divisor guard tests an Integer vector as a condition,
 #                 and decimal immediates are unsized;
-#   INITIALDLY    the initial block of "-smv" sets registers with "<=".
+#   INITIALDLY    the initial block of "-smv" sets registers with "<=";
+#   UNOPTFLAT     in sorted mode the one combinational block both feeds a
+#                 procedure's instance and reads its result: Verilator, which
+#                 schedules the block as one unit, sees a loop through it that
+#                 no signal has (yosys proves the sorted module equal to the
+#                 unsorted one).
 
-verilator_allow=(-Wno-DECLFILENAME -Wno-UNUSEDSIGNAL -Wno-LATCH -Wno-MULTITOP -Wno-LITENDIAN -Wno-WIDTH -Wno-INITIALDLY)
+verilator_allow=(-Wno-DECLFILENAME -Wno-UNUSEDSIGNAL -Wno-LATCH -Wno-MULTITOP -Wno-LITENDIAN -Wno-WIDTH -Wno-INITIALDLY -Wno-UNOPTFLAT)
 
 # In sorted mode a guarded equation is written "x = (g ? e : x) ;" inside the
 # combinational block, whose event list does not hold x: the block keeps x's

@@ -1,0 +1,1 @@
+// The package defines no constants: its data file is empty.
