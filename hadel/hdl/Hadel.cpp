@@ -127,7 +127,7 @@ const std::vector<std::string>& Hadel::getWireNames(int f) const {
   return it == wire_names_.end() ? none : it->second;
 }
 
-void checkDefinitions(const DCGivenNode& node, bool call_hold) {
+void checkDefinitions(const DCGivenNode& node, const std::function<bool(int flow)>& call_hold) {
   struct Writers {
     int equation = -1, call = -1;  // the definitions that write a flow
   };
@@ -143,7 +143,7 @@ void checkDefinitions(const DCGivenNode& node, bool call_hold) {
     Writers& w = writers[flow];
     int& mine = is_call ? w.call : w.equation;
     int other = is_call ? w.equation : w.call;
-    int first = mine >= 0 ? mine : (other >= 0 && !call_hold ? other : -1);
+    int first = mine >= 0 ? mine : (other >= 0 && !call_hold(flow) ? other : -1);
     if (first >= 0)
       Error(where + flowText(flow) + " is defined twice (definitions " + std::to_string(first) + " and " +
             std::to_string(d) + ")\n");

@@ -5,6 +5,7 @@
 #ifndef HADEL_HDL_HADEL_H
 #define HADEL_HDL_HADEL_H
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -84,11 +85,11 @@ class Hadel {
 // accesses where a flow is needed are internal errors.
 Hadel* computeHadel(DCPackage* package, DCGivenNode* node);
 // Ends the program with a clear error where the node's definitions cannot be
-// printed as HDL: a definition of an input flow, or a flow defined twice. With
-// call_hold, a flow that a procedure call writes may also have one equation
-// (tolva's form: the equation keeps the flow's value when the call does not
-// happen).
-void checkDefinitions(const DCGivenNode& node, bool call_hold);
+// printed as HDL: a definition of an input flow, or a flow defined twice. A
+// flow for which call_hold holds may be written by a procedure call and by one
+// equation too (tolva's form: the equation keeps the flow's value when the call
+// does not happen).
+void checkDefinitions(const DCGivenNode& node, const std::function<bool(int flow)>& call_hold);
 // One past the last definition the node's file gives: per-definition storage and
 // loops are sized by it, never by the declared count, which a file may inflate.
 int definitionBound(const DCGivenNode& node);

@@ -35,9 +35,8 @@ class VerilogPrinter : public HDLExpWalk {
   void printModule() {
     // A flow written by an instance is a net, which no assignment may write
     // too, unless a guarded equation keeps it when the call does not happen
-    // (see findCallOutputs).
-    checkDefinitions(n_, true);
-    checkCallOutputs();
+    // (see findCallOutputs): never a register or an equation that always acts.
+    checkDefinitions(n_, [&](int flow) { return held(flow); });
     checkNames();
     printRenamed();
     printHeader();
@@ -95,33 +94,6 @@ class VerilogPrinter : public HDLExpWalk {
       std::string base = flowName(n_, i) + "_call", candidate = base;
       for (int k = 1; !used.insert(candidate).second; ++k) candidate = base + "_" + std::to_string(k);
       call_out_[i] = VerilogName(candidate);
-    }
-  }
-
-  // What a call's output may not share with another writer: a register, or an
-  // equation that always acts.
-  void checkCallOutputs() {
-    std::vector<int> call(n_.get_flow_bound(), -1), other(n_.get_flow_bound(), -1);
-    for (int d = 0; d < nbDefs(); ++d) {
-      const DCDefEntry& e = def(d);
-      if (!e.is_defined()) continue;
-      DCDef* x = e.get_def();
-      if (DCProcCall* c = x->is_proc_call()) {
-        for (DCFlowRef* out : c->get_actual_outs())
-          if (const DCFlowAccess* a = plainFlowAccess(out)) call[a->get_flow_index()] = d;
-        continue;
-      }
-      DCFlowRef* left = nullptr;
-      if (DCEquation* q = x->is_equation()) left = q->get_left_part();
-      if (DCMemo* m = x->is_memo()) left = m->get_left_part();
-      const DCFlowAccess* a = left != nullptr ? plainFlowAccess(left) : nullptr;
-      if (a != nullptr) other[a->get_flow_index()] = d;
-    }
-    for (int i = 0; i < n_.get_flow_bound(); ++i) {
-      if (call[i] < 0 || other[i] < 0 || held(i)) continue;
-      Error(std::string("node '") + n_.get_name() + "': flow '" + flowName(n_, i) + "' is defined twice (definitions " +
-            std::to_string(std::min(call[i], other[i])) + " and " + std::to_string(std::max(call[i], other[i])) +
-            ")\n");
     }
   }
 
@@ -436,25 +408,17 @@ class VerilogPrinter : public HDLExpWalk {
     if (left == nullptr) IError("DCEquation:printAssign: invalid equation left part\n");
     std::string target = name(left->get_flow_index());
     const DCExp* act = e.get_activation();
-    if (held(left->get_flow_index())) {
+    // A held call output selects the call's wire where the activation does
+    // not hold.
+    bool held_output = held(left->get_flow_index());
+    if (act->isTrueActivateCond() || held_output) {
       if (continuous) {
         f_.token(kAssign);
       } else {
         f_.indent();
       }
       f_.token(AssignName(target));
-      printCondOp(act, eq->get_right_part(), call_out_[left->get_flow_index()]);
-      f_.token(kEndStatement);
-      return;
-    }
-    if (act->isTrueActivateCond()) {
-      if (continuous) {
-        f_.token(kAssign);
-      } else {
-        f_.indent();
-      }
-      f_.token(AssignName(target));
-      printExp(eq->get_right_part());
+      printCondOp(act, eq->get_right_part(), held_output ? call_out_[left->get_flow_index()] : target);
       f_.token(kEndStatement);
       return;
     }
@@ -611,10 +575,10 @@ class VerilogPrinter : public HDLExpWalk {
   Hadel& h_;
   const DCGivenNode& n_;
   FlowNames names_;                   // the flows' names as the module writes them
-  std::vector<bool> proc_assigned_;
+  std::vector<bool> proc_assigned_;  // flows declared reg because an always block assigns them
   // The wire an instance drives for a call output that an equation also
   // writes (empty for every other flow).
-  std::vector<std::string> call_out_;  // flows declared reg because an always block assigns them
+  std::vector<std::string> call_out_;
 };
 
 }  // namespace

@@ -282,7 +282,7 @@ class VhdlNodePrinter : public VhdlExpPrinter {
     // Sequential statements of the sorted process may write a flow twice:
     // tolva keeps a procedure's output flow by an equation when the call does
     // not happen.
-    checkDefinitions(n, sorted());
+    checkDefinitions(n, [&](int) { return sorted(); });
     VhdlNameSpace space = reservedNames();
     names_ = VhdlFlowNames(n, space);
     flow_names_ = &names_;
