@@ -75,8 +75,13 @@ void computeInVar(const DCDefEntry& entry, bitvector::DCBitVector& in) {
   }
 }
 
+// The register process reads a memo's right part and its guard: in VHDL both
+// must be signals, since a variable lives in the combinational process only.
 void computeInSig(const DCDefEntry& entry, bitvector::DCBitVector& in) {
-  if (DCMemo* m = entry.get_def()->is_memo()) computeInFlow(m->get_right_part(), in);
+  if (DCMemo* m = entry.get_def()->is_memo()) {
+    computeInFlow(m->get_right_part(), in);
+    if (const DCExp* guard = entry.get_activation()) computeInFlow(guard, in);
+  }
 }
 
 }  // namespace
@@ -130,10 +135,11 @@ const std::vector<std::string>& Hadel::getWireNames(int f) const {
 void checkDefinitions(const DCGivenNode& node, const std::function<bool(int flow)>& call_hold) {
   struct Writers {
     int equation = -1, call = -1;  // the definitions that write a flow
+    bool memo = false;             // the equation slot holds a register's memo
   };
   std::vector<Writers> writers(node.get_flow_bound());
   auto flowText = [&](int flow) { return "flow '" + flowName(node, flow) + "'"; };
-  auto note = [&](const DCFlowAccess* a, int d, bool is_call) {
+  auto note = [&](const DCFlowAccess* a, int d, bool is_call, bool is_memo) {
     if (a == nullptr) return;  // not a plain flow: the analysis refuses it
     int flow = a->get_flow_index();
     if (flow < 0 || flow >= node.get_flow_bound()) return;
@@ -143,20 +149,24 @@ void checkDefinitions(const DCGivenNode& node, const std::function<bool(int flow
     Writers& w = writers[flow];
     int& mine = is_call ? w.call : w.equation;
     int other = is_call ? w.equation : w.call;
-    int first = mine >= 0 ? mine : (other >= 0 && !call_hold(flow) ? other : -1);
+    // A register is written by the clocked part, a call by the combinational
+    // one: they never share a flow.
+    bool held = call_hold(flow) && !is_memo && !(is_call && w.memo);
+    int first = mine >= 0 ? mine : (other >= 0 && !held ? other : -1);
     if (first >= 0)
       Error(where + flowText(flow) + " is defined twice (definitions " + std::to_string(first) + " and " +
             std::to_string(d) + ")\n");
     mine = d;
+    if (!is_call) w.memo = is_memo;
   };
   for (int d = 0; d < definitionBound(node); ++d) {
     const DCDefEntry& e = node.get_def_table()[d];
     if (!e.is_defined()) continue;
     DCDef* def = e.get_def();
-    if (DCEquation* q = def->is_equation()) note(plainFlowAccess(q->get_left_part()), d, false);
-    if (DCMemo* m = def->is_memo()) note(plainFlowAccess(m->get_left_part()), d, false);
+    if (DCEquation* q = def->is_equation()) note(plainFlowAccess(q->get_left_part()), d, false, false);
+    if (DCMemo* m = def->is_memo()) note(plainFlowAccess(m->get_left_part()), d, false, true);
     if (DCProcCall* c = def->is_proc_call())
-      for (DCFlowRef* out : c->get_actual_outs()) note(plainFlowAccess(out), d, true);
+      for (DCFlowRef* out : c->get_actual_outs()) note(plainFlowAccess(out), d, true, false);
   }
 }
 

@@ -88,7 +88,7 @@ Hadel* computeHadel(DCPackage* package, DCGivenNode* node);
 // printed as HDL: a definition of an input flow, or a flow defined twice. A
 // flow for which call_hold holds may be written by a procedure call and by one
 // equation too (tolva's form: the equation keeps the flow's value when the call
-// does not happen).
+// does not happen), never by a call and a register's memo.
 void checkDefinitions(const DCGivenNode& node, const std::function<bool(int flow)>& call_hold);
 // One past the last definition the node's file gives: per-definition storage and
 // loops are sized by it, never by the declared count, which a file may inflate.
