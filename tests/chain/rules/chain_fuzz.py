@@ -4,6 +4,7 @@ the next program as a user's script would.
 
   sc    sc mutants through tolva, its dc through hadel, its Verilog through iverilog
   dc    dc mutants through hadel, its Verilog through iverilog, its VHDL through ghdl
+        (analysed, and each entity elaborated)
   blif  BLIF mutants through bexil (with a table from bexil-ctbl), its sc through
         mirra and tolva
 
@@ -41,6 +42,13 @@ GHDL_KNOWN = [("dc types unchecked", re.compile(r"can't match|can't associate|ca
               ("external type in VHDL", re.compile(r"':' is expected instead of ';'\n.*InitVal|"
                                                    r"missing full type declaration|"
                                                    r"is not a full type|incomplete type"))]
+# Elaboration of a design whose data package declares functions or procedures
+# needs their bodies, which the user writes.
+GHDL_USER_PARTS = re.compile(r"body|not analyzed|cannot be elaborated|unit .* not found")
+# Errors of running the design on inputs of no value (a division by zero, an
+# index out of range): the inputs of a mutant, not the text hadel wrote.
+GHDL_RUN_ERRORS = re.compile(r"bound check failure|division by 0|overflow|index .* out of|"
+                             r"simulation failed|range check failure")
 # What an HDL tool reports about the parts of a design that hadel leaves to the
 # user (sub-modules of functions and procedures, macros of user types): not
 # faults of the text hadel writes.
@@ -172,6 +180,19 @@ def hdl_checks(d, dc_name, vhdl):
                     if pattern.search(text):
                         raise Known(label)
                 raise Finding("hadel %s wrote VHDL that ghdl rejects:\n%s" % (" ".join(opts), text[-3000:]))
+            # Elaboration finds what analysis cannot: a signal that two
+            # processes drive. The design runs for one cycle of no time.
+            with open(f, encoding="latin-1") as vhd:
+                entities = re.findall(r"^entity (\S+) is$", vhd.read(), re.M)
+            for entity in entities:
+                p = subprocess.run(["ghdl", "--elab-run", "--std=08", "--workdir=" + work, entity, "--stop-time=0ns"],
+                                   cwd=d, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120)
+                text = p.stdout.decode("latin-1")
+                if p.returncode != 0 and GHDL_USER_PARTS.search(text):
+                    raise Known("user subprograms have no body")
+                if p.returncode != 0 and not GHDL_RUN_ERRORS.search(text):
+                    raise Finding("hadel %s wrote VHDL that ghdl cannot elaborate:\n%s" % (" ".join(opts),
+                                                                                          text[-3000:]))
 
 
 def step_sc(d, text):
