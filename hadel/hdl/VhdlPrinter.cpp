@@ -227,13 +227,19 @@ class VhdlDataPrinter : public VhdlExpPrinter {
     }
   }
 
-  // "name:type" parameters, with a made-up name for an unnamed one.
-  std::string parameters(DCParameter* list, const std::string& owner, int& unnamed, const char* mode) {
+  // "name:type" parameters, with a made-up name for an unnamed one. VHDL
+  // names are case-blind, and one declaration may use each name once: seen
+  // holds the declaration's names so far, in lower case.
+  std::string parameters(DCParameter* list, const std::string& owner, int& unnamed, const char* mode,
+                         std::set<std::string>& seen) {
     std::string text;
     for (DCParameter* q = list; q != nullptr; q = q->get_next()) {
       if (!text.empty()) text += "; ";
       std::string n = q->get_name() != nullptr ? vhdlName(q->get_name(), "parameter")
                                                 : VHDLParameterName(owner, unnamed++);
+      std::string lower = n;
+      for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      if (!seen.insert(lower).second) Error("VHDL: the parameter name '" + n + "' is given twice in '" + owner + "'\n");
       text += n + ":" + mode + typeName(q->get_type());
     }
     return text;
@@ -254,7 +260,8 @@ class VhdlDataPrinter : public VhdlExpPrinter {
     if (x == nullptr) IError("HDLFormat::printVhdlDeclaration: not external function\n");
     std::string name = vhdlName(fn.get_name(), "function");
     int unnamed = 0;
-    std::string params = parameters(x->get_parameters(), name, unnamed, "");
+    std::set<std::string> seen;
+    std::string params = parameters(x->get_parameters(), name, unnamed, "", seen);
     f_.token(kFunction + name);
     f_.token(params.empty() ? " " : "(" + params + ")");
     f_.token("return " + resultTypeName(x->getType()) + kEndStatement);
@@ -265,8 +272,9 @@ class VhdlDataPrinter : public VhdlExpPrinter {
     if (x == nullptr) IError("HDLFormat::printVhdlDeclaration: not external procedure\n");
     std::string name = vhdlName(pr.get_name(), "procedure");
     int unnamed = 0;
-    std::string ins = parameters(x->get_input_parameters(), name, unnamed, "in ");
-    std::string outs = parameters(x->get_output_parameters(), name, unnamed, "out ");
+    std::set<std::string> seen;
+    std::string ins = parameters(x->get_input_parameters(), name, unnamed, "in ", seen);
+    std::string outs = parameters(x->get_output_parameters(), name, unnamed, "out ", seen);
     std::string params = ins + (!ins.empty() && !outs.empty() ? "; " : "") + outs;
     f_.token(kProcedure + name);
     if (!params.empty()) f_.token("(" + params + ")");
