@@ -3,6 +3,7 @@
 the next program as a user's script would.
 
   sc    sc mutants through tolva, its dc through hadel, its Verilog through iverilog
+        and its VHDL through ghdl
   dc    dc mutants through hadel, its Verilog through iverilog, its VHDL through ghdl
         (analysed, and each entity elaborated)
   blif  BLIF mutants through bexil (with a table from bexil-ctbl), its sc through
@@ -206,7 +207,7 @@ def step_sc(d, text):
     status, out, err = run([os.path.join(BIN, "hadel"), "-8bit", "m.dc"], d)
     if "parse errors" in err or "lexical error" in err:
         raise Finding("hadel does not read the dc that tolva wrote with status 0:\n" + out + err)
-    hdl_checks(d, "m.dc", vhdl=False)
+    hdl_checks(d, "m.dc", vhdl=True)
     return "through"
 
 
