@@ -227,19 +227,16 @@ class VhdlDataPrinter : public VhdlExpPrinter {
     }
   }
 
-  // "name:type" parameters, with a made-up name for an unnamed one. VHDL
-  // names are case-blind, and one declaration may use each name once: seen
-  // holds the declaration's names so far, in lower case.
+  // "name:type" parameters, with a made-up name for an unnamed one. One
+  // declaration may use each (case-blind) name once: seen holds its names so far.
   std::string parameters(DCParameter* list, const std::string& owner, int& unnamed, const char* mode,
-                         std::set<std::string>& seen) {
+                         VhdlNameSpace& seen) {
     std::string text;
     for (DCParameter* q = list; q != nullptr; q = q->get_next()) {
       if (!text.empty()) text += "; ";
       std::string n = q->get_name() != nullptr ? vhdlName(q->get_name(), "parameter")
                                                 : VHDLParameterName(owner, unnamed++);
-      std::string lower = n;
-      for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      if (!seen.insert(lower).second) Error("VHDL: the parameter name '" + n + "' is given twice in '" + owner + "'\n");
+      if (!seen.take(n)) Error("VHDL: the parameter name '" + n + "' is given twice in '" + owner + "'\n");
       text += n + ":" + mode + typeName(q->get_type());
     }
     return text;
@@ -260,7 +257,7 @@ class VhdlDataPrinter : public VhdlExpPrinter {
     if (x == nullptr) IError("HDLFormat::printVhdlDeclaration: not external function\n");
     std::string name = vhdlName(fn.get_name(), "function");
     int unnamed = 0;
-    std::set<std::string> seen;
+    VhdlNameSpace seen;
     std::string params = parameters(x->get_parameters(), name, unnamed, "", seen);
     f_.token(kFunction + name);
     f_.token(params.empty() ? " " : "(" + params + ")");
@@ -272,7 +269,7 @@ class VhdlDataPrinter : public VhdlExpPrinter {
     if (x == nullptr) IError("HDLFormat::printVhdlDeclaration: not external procedure\n");
     std::string name = vhdlName(pr.get_name(), "procedure");
     int unnamed = 0;
-    std::set<std::string> seen;
+    VhdlNameSpace seen;
     std::string ins = parameters(x->get_input_parameters(), name, unnamed, "in ", seen);
     std::string outs = parameters(x->get_output_parameters(), name, unnamed, "out ", seen);
     std::string params = ins + (!ins.empty() && !outs.empty() ? "; " : "") + outs;

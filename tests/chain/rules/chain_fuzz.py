@@ -44,8 +44,11 @@ GHDL_KNOWN = [("dc types unchecked", re.compile(r"can't match|can't associate|ca
                                                    r"missing full type declaration|"
                                                    r"is not a full type|incomplete type"))]
 # Elaboration of a design whose data package declares functions or procedures
-# needs their bodies, which the user writes.
+# needs their bodies, which the user writes: the driver writes bodies that do
+# nothing (stub_body); what elaboration then still misses is counted apart.
 GHDL_USER_PARTS = re.compile(r"body|not analyzed|cannot be elaborated|unit .* not found")
+DATA_PACKAGE = re.compile(r"^package (\S+) is$(.*?)^end \1 ;$", re.M | re.S)
+SUBPROGRAM = re.compile(r"^(procedure .*?|function .*?return (\S+)) ;$", re.M)
 # Errors of running the design on inputs of no value (a division by zero, an
 # index out of range): the inputs of a mutant, not the text hadel wrote.
 GHDL_RUN_ERRORS = re.compile(r"bound check failure|division by 0|overflow|index .* out of|"
@@ -147,6 +150,22 @@ def mutate(text, rng):
 
 # ---- the three directions
 
+def stub_body(vhdl_text):
+    """A body for the data package of hadel's VHDL, or None: each procedure does
+    nothing, each function returns its result type's first value."""
+    m = DATA_PACKAGE.search(vhdl_text)
+    if m is None or SUBPROGRAM.search(m.group(2)) is None:
+        return None
+    body = ["package body %s is" % m.group(1)]
+    for decl in SUBPROGRAM.finditer(m.group(2)):
+        if decl.group(2) is None:
+            body.append("%s is begin end ;" % decl.group(1))
+        else:
+            body.append("%s is variable r : %s; begin return r; end ;" % (decl.group(1), decl.group(2)))
+    body.append("end %s ;" % m.group(1))
+    return "\n".join(body) + "\n"
+
+
 def hdl_checks(d, dc_name, vhdl):
     """hadel on a dc file in sorted and unsorted mode, then the outside tools."""
     runs = [["-8bit"], ["-8bit", "-unsorted"]]
@@ -184,7 +203,15 @@ def hdl_checks(d, dc_name, vhdl):
             # Elaboration finds what analysis cannot: a signal that two
             # processes drive. The design runs for one cycle of no time.
             with open(f, encoding="latin-1") as vhd:
-                entities = re.findall(r"^entity (\S+) is$", vhd.read(), re.M)
+                vhdl_text = vhd.read()
+            entities = re.findall(r"^entity (\S+) is$", vhdl_text, re.M)
+            body = stub_body(vhdl_text)
+            if body is not None:
+                stub = os.path.join(work, "stub_body.vhd")
+                with open(stub, "w", encoding="latin-1") as b:
+                    b.write(body)
+                subprocess.run(["ghdl", "-a", "--std=08", "--workdir=" + work, stub], cwd=d,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
             for entity in entities:
                 p = subprocess.run(["ghdl", "--elab-run", "--std=08", "--workdir=" + work, entity, "--stop-time=0ns"],
                                    cwd=d, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120)
